@@ -1,0 +1,110 @@
+// One frame of a scene of 500 objects with 2 components each (8 classes), against a bare
+// loop of virtual calls over the same component bodies; and heap allocations per frame.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/World.h"
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Eight small bodies of the kind game components run each frame.
+template <int K>
+class Body : public engine::Component {
+public:
+    float state = static_cast<float>(K);
+    int counter = 0;
+    void update() override { work(); }
+    void work() {
+        state = state * 0.999f + static_cast<float>(K) * 0.001f;
+        if (++counter % (K + 3) == 0) state += transform().localPosition().x;
+    }
+};
+
+// The same bodies called through a plain virtual interface, with no engine around them.
+struct BareBase {
+    virtual ~BareBase() = default;
+    virtual void run() = 0;
+};
+template <int K>
+struct Bare : BareBase {
+    Body<K>* body;
+    explicit Bare(Body<K>* b) : body(b) {}
+    void run() override { body->work(); }
+};
+
+template <int K>
+void addPair(engine::GameObject& o, std::vector<std::unique_ptr<BareBase>>& bare) {
+    auto& a = o.addComponent<Body<K>>();
+    auto& b = o.addComponent<Body<(K + 4) % 8>>();
+    bare.push_back(std::make_unique<Bare<K>>(&a));
+    bare.push_back(std::make_unique<Bare<(K + 4) % 8>>(&b));
+}
+
+struct Scene {
+    engine::World world;
+    std::vector<std::unique_ptr<BareBase>> bare;
+    Scene() {
+        world.startAt(0);
+        for (int i = 0; i < 500; ++i) {
+            engine::GameObject& o = world.createObject("o" + std::to_string(i));
+            switch (i % 4) {
+                case 0: addPair<0>(o, bare); break;
+                case 1: addPair<1>(o, bare); break;
+                case 2: addPair<2>(o, bare); break;
+                default: addPair<3>(o, bare); break;
+            }
+        }
+        world.stepFrames(3);
+    }
+};
+
+void BM_EngineFrame(benchmark::State& state) {
+    Scene scene;
+    long allocs = 0, frames = 0;
+    for (auto _ : state) {
+        const long before = gAllocations.load();
+        scene.world.step();
+        allocs += gAllocations.load() - before;
+        ++frames;
+    }
+    state.counters["components"] = 1000;
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1000, benchmark::Counter::kIsRate |
+                                                                               benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+}
+BENCHMARK(BM_EngineFrame);
+
+void BM_BareVirtualLoop(benchmark::State& state) {
+    Scene scene;
+    for (auto _ : state) {
+        for (auto& b : scene.bare) b->run();
+        benchmark::ClobberMemory();
+    }
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1000, benchmark::Counter::kIsRate |
+                                                                               benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BareVirtualLoop);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,126 @@
+#pragma once
+// Components: the behaviour attached to objects, and references to them.
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+struct TypeInfo;
+
+/// Base of every component, engine or game. The World calls the steps (see Lifecycle.h).
+class Component {
+public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    /// The registered class of this component, or null for an unregistered class.
+    virtual const TypeInfo* typeInfo() const { return nullptr; }
+
+    /// Own enabled flag; a disabled component gets no per-frame steps.
+    bool enabled() const { return enabled_; }
+    /// Enables or disables; calls onEnable/onDisable when the object is active.
+    void setEnabled(bool enabled);
+    /// Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    /// True once the component was removed or its object destroyed.
+    bool removed() const { return removed_; }
+
+    /// The object this component sits on.
+    GameObject& gameObject() const { return *owner_; }
+    /// The transform of that object.
+    Transform& transform() const;
+    /// The World the object lives in.
+    World& world() const;
+
+    /// First creation step: once, when the object is first active.
+    virtual void awake() {}
+    /// Called when the component becomes enabled on an active object.
+    virtual void onEnable() {}
+    /// Second creation step: once, before the first update.
+    virtual void start() {}
+    /// Per-frame step.
+    virtual void update() {}
+    /// Late per-frame step, after animation.
+    virtual void lateUpdate() {}
+    /// Called when the component stops being enabled on an active object.
+    virtual void onDisable() {}
+    /// Called at the end of the frame in which the object was destroyed.
+    virtual void onDestroy() {}
+    /// Another collider entered a trigger on this object (or this object entered one).
+    virtual void onTriggerEnter(GameObject& other) {}
+    /// Another collider left a trigger on this object (or this object left one).
+    virtual void onTriggerExit(GameObject& other) {}
+    /// A non-trigger contact began with the other object.
+    virtual void onCollisionEnter(GameObject& other) {}
+
+    /// Calls this component's registered operation by name after the given game seconds.
+    void invoke(std::string_view operation, float seconds);
+    /// True while a delayed call of that operation (or of any, when empty) is pending.
+    bool isInvoking(std::string_view operation = {}) const;
+    /// Drops pending delayed calls of that operation (or of all, when empty).
+    void cancelInvoke(std::string_view operation = {});
+
+    /// Starts a routine owned by this component; it runs at once up to its first wait.
+    RoutineId startRoutine(Routine routine);
+    /// Stops one routine of this component.
+    void stopRoutine(RoutineId id);
+    /// Stops every routine of this component.
+    void stopAllRoutines();
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool removed_ = false;
+};
+
+/// A generation-checked reference to a component of type T: reads as null once the
+/// component's object is destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+    /// Refers to the given component.
+    Ref(T* component)  // NOLINT(google-explicit-constructor)
+        : object_(component ? &static_cast<const Component*>(component)->gameObject() : nullptr),
+          component_(component) {}
+    template <class U>
+    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}  // NOLINT
+
+    /// The component, or null when it (or its object) is gone or was never set.
+    T* get() const {
+        if (!component_ || !object_.get() || static_cast<const Component*>(component_)->removed()) return nullptr;
+        return component_;
+    }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+
+private:
+    ObjectRef object_;
+    T* component_ = nullptr;
+};
+
+}  // namespace engine
+
+/// Declares the registered class of a component; put it first in the class body.
+/// The matching NW_REGISTER(Class) in the source file defines it (see TypeRegistry.h).
+#define NW_COMPONENT(Class)                                                   \
+public:                                                                       \
+    static const ::engine::TypeInfo& staticType();                            \
+    const ::engine::TypeInfo* typeInfo() const override { return &staticType(); }

@@ -1,0 +1,67 @@
+#include "engine/core/TypeRegistry.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>>& types() {
+    static std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> t;
+    return t;
+}
+}  // namespace
+
+const FieldInfo* TypeInfo::field(std::string_view n) const {
+    for (const FieldInfo& f : fields)
+        if (f.name == n) return &f;
+    return nullptr;
+}
+
+const OperationInfo* TypeInfo::operation(std::string_view n) const {
+    for (const OperationInfo& o : operations)
+        if (o.name == n) return &o;
+    return nullptr;
+}
+
+const TypeInfo* TypeRegistry::find(std::string_view name) {
+    auto it = types().find(name);
+    return it == types().end() ? nullptr : it->second.get();
+}
+
+std::vector<const TypeInfo*> TypeRegistry::all() {
+    std::vector<const TypeInfo*> out;
+    for (const auto& [name, info] : types()) out.push_back(info.get());
+    return out;
+}
+
+const TypeInfo& TypeRegistry::add(std::unique_ptr<TypeInfo> info) {
+    auto [it, inserted] = types().emplace(info->name, std::move(info));
+    if (!inserted) {
+        std::fprintf(stderr, "engine: class %s is registered twice\n", it->first.c_str());
+        std::abort();
+    }
+    return *it->second;
+}
+
+void Binding::invoke() const {
+    Component* c = target.get();
+    if (c && operation) operation->call(*c, argument);
+}
+
+void Binding::invoke(const OpArg& eventValue) const {
+    Component* c = target.get();
+    if (!c || !operation) return;
+    operation->call(*c, useEventValue ? eventValue : argument);
+}
+
+void fire(const EventBindings& event) {
+    for (const Binding& b : event) b.invoke();
+}
+
+void fire(const EventBindings& event, const OpArg& eventValue) {
+    for (const Binding& b : event) b.invoke(eventValue);
+}
+
+}  // namespace engine

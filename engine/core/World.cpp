@@ -1,0 +1,309 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/ClassField.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+namespace {
+World* gCurrent = nullptr;
+// Generations are unique for the whole process, so a handle from an earlier World
+// never matches an object of a later one.
+uint32_t gNextGeneration = 1;
+}  // namespace
+
+World::World(Prefs* prefs) : prefs_(prefs) {
+    if (gCurrent) {
+        std::fprintf(stderr, "engine: a second World was created while one exists\n");
+        std::abort();
+    }
+    gCurrent = this;
+    ClassFieldRegistry::resetAll();
+}
+
+World::~World() {
+    routines_.clear();
+    delayedCalls_.clear();
+    for (GameObject* o : objects_) markDestroyed(*o);
+    toDestroy_ = objects_;
+    destroyMarked();
+    systems_.clear();
+    gCurrent = nullptr;
+}
+
+World* World::current() { return gCurrent; }
+
+// ---------------------------------------------------------------- scenes
+
+bool World::startAt(int sceneIndex) {
+    doLoad(sceneIndex);
+    return sceneIndex_ == sceneIndex;
+}
+
+void World::loadScene(int sceneIndex) { pendingScene_ = sceneIndex; }
+
+void World::doLoad(int sceneIndex) {
+    pendingScene_ = -1;
+    for (auto& s : systems_) s.system->onSceneUnload(*this);
+    for (GameObject* o : objects_) markDestroyed(*o);
+    toDestroy_ = objects_;
+    destroyMarked();
+    delayedCalls_.clear();
+    routines_.clear();
+
+    sceneIndex_ = sceneIndex;
+    const SceneRegistry::Builder* builder = scenes_.builder(sceneIndex);
+    if (!builder) {
+        Log::write("scene " + std::to_string(sceneIndex) + " is not in the build");
+    } else {
+        building_ = true;
+        std::string error;
+        const bool ok = (*builder)(*this, error);
+        building_ = false;
+        if (!ok) Log::write("scene " + std::to_string(sceneIndex) + " could not be built: " + error);
+    }
+    // All first creation steps, then the services, then all second creation steps.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i];
+        if (!o->destroyed() && o->activeInHierarchy() && !o->transform().parent()) awaken(*o);
+    }
+    for (auto& s : systems_) s.system->onSceneAwake(*this);
+    runPendingStarts();
+    for (auto& fn : sceneListeners_) fn(sceneIndex);
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.generation = gNextGeneration++;
+    slot.object = std::make_unique<GameObject>(*this, ObjectId{index, slot.generation}, std::move(name));
+    GameObject* object = slot.object.get();
+    objects_.push_back(object);
+    if (parent) object->transform().setParent(&parent->transform(), false);
+    return *object;
+}
+
+GameObject* World::instantiate(const ObjectTemplate& tmpl, const Vec3& position, const Quat& rotation) {
+    const bool wasBuilding = building_;
+    building_ = true;
+    GameObject* root = tmpl.build(*this);
+    building_ = wasBuilding;
+    if (!root) return nullptr;
+    root->transform().setPosition(position);
+    root->transform().setRotation(rotation);
+    if (!building_) awaken(*root);
+    return root;
+}
+
+void World::markDestroyed(GameObject& object) {
+    if (object.destroyed_) return;
+    object.destroyed_ = true;
+    for (Transform* child : object.transform().children()) markDestroyed(child->gameObject());
+}
+
+void World::destroy(GameObject& object) {
+    if (object.destroyed_) return;
+    markDestroyed(object);
+    toDestroy_.push_back(&object);
+}
+
+void World::destroy(Component& component) {
+    if (component.removed_) return;
+    component.removed_ = true;
+    routines_.stopAll(component);
+    delayedCalls_.cancel(component, {});
+    componentsToRemove_.push_back(&component);
+}
+
+GameObject* World::resolve(ObjectId id) const {
+    if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[id.index];
+    return slot.generation == id.generation ? slot.object.get() : nullptr;
+}
+
+GameObject* World::findObject(std::string_view name) const {
+    for (GameObject* o : objects_)
+        if (o->activeInHierarchy() && o->name() == name) return o;
+    return nullptr;
+}
+
+GameObject* World::findObjectIncludingInactive(std::string_view name) const {
+    for (GameObject* o : objects_)
+        if (o->name() == name) return o;
+    return nullptr;
+}
+
+GameObject* World::findObjectWithTag(std::string_view tag) const {
+    for (GameObject* o : objects_)
+        if (o->activeInHierarchy() && o->tag() == tag) return o;
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (GameObject* o : objects_)
+        if (o->activeInHierarchy() && o->tag() == tag) out.push_back(o);
+    return out;
+}
+
+// ---------------------------------------------------------------- creation steps
+
+void World::componentAdded(Component& c) {
+    components_.push_back(&c);
+    if (building_ || !c.owner_->activeInHierarchy()) return;
+    c.awoken_ = true;
+    c.awake();
+    if (c.enabled_ && !c.removed_) {
+        c.onEnable();
+        queueStart(c);
+    }
+}
+
+void World::awaken(GameObject& object) {
+    if (object.destroyed() || !object.activeInHierarchy()) return;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.removed_) continue;
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            c.awake();
+        }
+        if (c.enabled_ && !c.removed_ && object.activeInHierarchy()) {
+            c.onEnable();
+            queueStart(c);
+        }
+    }
+    const std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) awaken(child->gameObject());
+}
+
+void World::queueStart(Component& c) {
+    if (c.started_ || c.startQueued_) return;
+    c.startQueued_ = true;
+    pendingStarts_.push_back(&c);
+}
+
+void World::runPendingStarts() {
+    startBatch_.swap(pendingStarts_);
+    for (Component* c : startBatch_) {
+        c->startQueued_ = false;
+        if (c->removed_ || c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
+        c->started_ = true;
+        c->start();
+    }
+    startBatch_.clear();
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::step() { step(time_.fixedFrameTime); }
+
+void World::stepFrames(int n) {
+    for (int i = 0; i < n; ++i) step();
+}
+
+void World::phase(FramePhase p) {
+    for (auto& s : systems_) s.system->onPhase(p, *this);
+}
+
+void World::step(float unscaledDelta) {
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = unscaledDelta;
+    time_.unscaledTime += unscaledDelta;
+    time_.deltaTime = unscaledDelta * time_.timeScale;
+    time_.time += time_.deltaTime;
+
+    phase(FramePhase::Input);
+    phase(FramePhase::Physics);
+    runPendingStarts();
+    runUpdates();
+    delayedCalls_.runDue(time_.time, traceCalls_);
+    routines_.resumeDue(time_.time, time_.frameCount);
+    phase(FramePhase::AfterUpdate);
+    phase(FramePhase::Animation);
+    runLateUpdates();
+    phase(FramePhase::EndOfFrame);
+    endOfFrame();
+}
+
+void World::runUpdates() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enabled_ && !c->removed_ && c->owner_->activeInHierarchy_) c->update();
+    }
+}
+
+void World::runLateUpdates() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enabled_ && !c->removed_ && c->owner_->activeInHierarchy_) c->lateUpdate();
+    }
+}
+
+void World::endOfFrame() {
+    destroyMarked();
+    if (pendingScene_ >= 0) doLoad(pendingScene_);
+}
+
+void World::destroyMarked() {
+    if (toDestroy_.empty() && componentsToRemove_.empty()) return;
+    // Components removed on their own: out of the frame lists, then freed.
+    std::vector<Component*> loose;
+    loose.swap(componentsToRemove_);
+    // Objects: callbacks first, while every object still exists.
+    std::vector<GameObject*> doomed;
+    for (GameObject* o : objects_)
+        if (o->destroyed()) doomed.push_back(o);
+    toDestroy_.clear();
+    for (GameObject* o : doomed) {
+        routines_.stopAll(*o);
+        delayedCalls_.cancelObject(o->id());
+        for (const auto& c : o->components_) {
+            if (c->awoken_ && !c->removed_) c->onDestroy();
+            c->removed_ = true;
+        }
+        for (auto& s : systems_) s.system->onObjectDestroyed(*o);
+    }
+    std::erase_if(components_, [](Component* c) { return c->removed_; });
+    std::erase_if(pendingStarts_, [](Component* c) { return c->removed_; });
+    std::erase_if(objects_, [](GameObject* o) { return o->destroyed(); });
+    for (Component* c : loose) {
+        GameObject& owner = *c->owner_;
+        if (owner.destroyed()) continue;  // freed with its object below
+        std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    // Detach the doomed from surviving parents, then free them.
+    for (GameObject* o : doomed) {
+        Transform* parent = o->transform().parent();
+        if (parent && !parent->gameObject().destroyed()) o->transform().setParent(nullptr, false);
+    }
+    for (GameObject* o : doomed) deleteObject(o);
+}
+
+void World::deleteObject(GameObject* object) {
+    Slot& slot = slots_[object->id().index];
+    slot.generation = 0;
+    freeSlots_.push_back(object->id().index);
+    slot.object.reset();
+}
+
+void World::enterBackground() {
+    for (auto& s : systems_) s.system->onBackground(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#pragma once
+// One run of the application: the loaded scene, its objects, time, delayed calls,
+// routines and the engine services. Starting a new World is an application restart.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routines.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Prefs;
+
+/// The running game. Only one World exists at a time; World::current() names it.
+class World {
+public:
+    /// Starts a run: every class-level field returns to its start value. The store may be null.
+    explicit World(Prefs* prefs = nullptr);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// The World that exists now, or null.
+    static World* current();
+
+    // --- scenes ---
+    /// The scenes this World can load.
+    SceneRegistry& scenes() { return scenes_; }
+    /// Loads a scene at once (used to start the game; scene 0 by default).
+    bool startAt(int sceneIndex = 0);
+    /// Requests a scene load; it happens at the end of the current frame (the last request wins).
+    void loadScene(int sceneIndex);
+    /// The build index of the loaded scene (-1 before the first load).
+    int sceneIndex() const { return sceneIndex_; }
+    /// The index of a requested load not yet done (-1 when none).
+    int pendingScene() const { return pendingScene_; }
+    /// Calls fn(index) after each scene load completes (after every start()).
+    void onSceneLoaded(std::function<void(int)> fn) { sceneListeners_.push_back(std::move(fn)); }
+    /// True while a scene is being built (creation steps wait until it is complete).
+    bool building() const { return building_; }
+
+    // --- objects ---
+    /// Creates an empty active object in the current scene.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    /// Creates objects from a template at a world position and rotation; runs their creation steps.
+    GameObject* instantiate(const ObjectTemplate& tmpl, const Vec3& position, const Quat& rotation);
+    /// Marks the object and everything below it; they go at the end of the frame.
+    void destroy(GameObject& object);
+    /// Removes one component at the end of the frame (references to it read as absent at once).
+    void destroy(Component& component);
+    /// The live object with this id, or null.
+    GameObject* resolve(ObjectId id) const;
+    /// The first active object with this name, or null.
+    GameObject* findObject(std::string_view name) const;
+    /// The first object with this name, active or not, or null.
+    GameObject* findObjectIncludingInactive(std::string_view name) const;
+    /// The first active object with this tag, or null.
+    GameObject* findObjectWithTag(std::string_view tag) const;
+    /// Every active object with this tag.
+    std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
+    /// Every live object, in creation order.
+    const std::vector<GameObject*>& objects() const { return objects_; }
+    /// The first component of type T on an active object, or null.
+    template <class T>
+    T* findFirst(bool includeInactive = false) const {
+        for (GameObject* o : objects_) {
+            if (!includeInactive && !o->activeInHierarchy()) continue;
+            if (T* t = o->getComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    /// Every component of type T on active objects.
+    template <class T>
+    std::vector<T*> findAll(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (GameObject* o : objects_) {
+            if (!includeInactive && !o->activeInHierarchy()) continue;
+            for (const auto& c : o->components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed()) out.push_back(t);
+        }
+        return out;
+    }
+
+    // --- the frame ---
+    /// Steps one frame of the fixed frame time.
+    void step();
+    /// Steps one frame of the given real duration.
+    void step(float unscaledDelta);
+    /// Steps n frames.
+    void stepFrames(int n);
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+
+    // --- services ---
+    /// Adds a service; the World owns it.
+    template <class T, class... Args>
+    T& addSystem(Args&&... args) {
+        auto s = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *s;
+        systems_.push_back({std::type_index(typeid(T)), std::move(s)});
+        return ref;
+    }
+    /// The service of type T, or null.
+    template <class T>
+    T* system() const {
+        for (const auto& s : systems_)
+            if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.system.get());
+        return nullptr;
+    }
+
+    /// The preference store (null when the World runs without one).
+    Prefs* prefs() const { return prefs_; }
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+    Routines& routines() { return routines_; }
+
+    /// Logs every delayed call as it runs ("invoke Class.Operation").
+    void setTraceCalls(bool on) { traceCalls_ = on; }
+    /// Asks the application to quit.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    /// The application goes to the background: services save what they hold.
+    void enterBackground();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void componentAdded(Component& c);
+    void awaken(GameObject& object);
+    void queueStart(Component& c);
+    void runPendingStarts();
+    void runUpdates();
+    void runLateUpdates();
+    void endOfFrame();
+    void destroyMarked();
+    void deleteObject(GameObject* object);
+    void doLoad(int sceneIndex);
+    void phase(FramePhase p);
+    void markDestroyed(GameObject& object);
+
+    struct Slot {
+        std::unique_ptr<GameObject> object;
+        uint32_t generation = 0;
+    };
+    struct SystemEntry {
+        std::type_index type;
+        std::unique_ptr<System> system;
+    };
+
+    Prefs* prefs_;
+    SceneRegistry scenes_;
+    Time time_;
+    DelayedCalls delayedCalls_;
+    Routines routines_;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<GameObject*> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStarts_;
+    std::vector<Component*> startBatch_;
+    std::vector<GameObject*> toDestroy_;
+    std::vector<Component*> componentsToRemove_;
+    std::vector<SystemEntry> systems_;
+    std::vector<std::function<void(int)>> sceneListeners_;
+    int sceneIndex_ = -1;
+    int pendingScene_ = -1;
+    bool building_ = false;
+    bool quitRequested_ = false;
+    bool traceCalls_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+// Objects, finding, templates and destruction with generation-checked references.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "tests/engine/core/Recorder.h"
+
+using coretest::journal;
+using coretest::Recorder;
+using engine::GameObject;
+using engine::World;
+
+namespace {
+
+class Marker : public engine::Component {};
+
+class ObjectsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        journal().clear();
+        world.startAt(0);
+    }
+    World world;
+};
+
+TEST_F(ObjectsTest, DestroyedObjectGoesAtEndOfFrameAndEveryReferenceReadsAbsent) {
+    GameObject& door = world.createObject("door");
+    GameObject& knob = world.createObject("knob", &door);
+    Recorder& r = knob.addComponent<Recorder>("knob");
+    engine::ObjectRef doorRef(&door);
+    engine::Ref<Recorder> recorderRef(&r);
+
+    struct Destroyer : engine::Component {
+        GameObject* victim;
+        bool stillThereInFrame = false;
+        explicit Destroyer(GameObject* v) : victim(v) {}
+        void update() override {
+            if (!victim) return;
+            world().destroy(*victim);
+            stillThereInFrame = world().findObject("door") != nullptr;
+            victim = nullptr;
+        }
+    };
+    auto& d = world.createObject("destroyer").addComponent<Destroyer>(&door);
+    world.step();
+    EXPECT_TRUE(d.stillThereInFrame);
+    EXPECT_FALSE(doorRef);
+    EXPECT_EQ(recorderRef.get(), nullptr);
+    EXPECT_EQ(world.findObject("knob"), nullptr);
+    EXPECT_EQ(journal().back(), "knob:destroy");
+}
+
+TEST_F(ObjectsTest, ReferenceToAReusedSlotStaysAbsent) {
+    GameObject& first = world.createObject("first");
+    engine::ObjectRef ref(&first);
+    world.destroy(first);
+    world.step();
+    GameObject& second = world.createObject("second");  // reuses the freed slot
+    EXPECT_EQ(second.id().index, ref.id().index);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(ObjectsTest, ReferenceFromAnEarlierWorldReadsAbsent) {
+    engine::ObjectRef ref(&world.createObject("old"));
+    EXPECT_TRUE(ref);
+    world.~World();
+    new (&world) World();
+    world.createObject("new");
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(ObjectsTest, FindByNameAndTagSeesActiveObjectsOnly) {
+    GameObject& a = world.createObject("lamp");
+    a.setTag("Switch");
+    GameObject& b = world.createObject("lamp");
+    b.setTag("Switch");
+    a.setActive(false);
+    EXPECT_EQ(world.findObject("lamp"), &b);
+    EXPECT_EQ(world.findObjectsWithTag("Switch"), (std::vector<GameObject*>{&b}));
+    b.setActive(false);
+    EXPECT_EQ(world.findObject("lamp"), nullptr);
+    EXPECT_EQ(world.findObjectWithTag("Switch"), nullptr);
+    EXPECT_EQ(world.findObjectIncludingInactive("lamp"), &a);
+}
+
+TEST_F(ObjectsTest, ComponentLookupOnObjectAndInScene) {
+    GameObject& a = world.createObject("a");
+    GameObject& b = world.createObject("b");
+    Marker& onB = b.addComponent<Marker>();
+    Marker& onB2 = b.addComponent<Marker>();
+    EXPECT_EQ(a.getComponent<Marker>(), nullptr);
+    EXPECT_EQ(b.getComponent<Marker>(), &onB);
+    EXPECT_EQ(world.findFirst<Marker>(), &onB);
+    EXPECT_EQ(world.findAll<Marker>(), (std::vector<Marker*>{&onB, &onB2}));
+    b.setActive(false);
+    EXPECT_EQ(world.findFirst<Marker>(), nullptr);
+    EXPECT_EQ(world.findFirst<Marker>(true), &onB);
+}
+
+TEST_F(ObjectsTest, DestroyingOneComponentLeavesItsObject) {
+    GameObject& a = world.createObject("a");
+    Marker& m = a.addComponent<Marker>();
+    engine::Ref<Marker> ref(&m);
+    world.destroy(m);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(a.getComponent<Marker>(), nullptr);
+    world.step();
+    EXPECT_TRUE(a.components().empty());
+    EXPECT_EQ(world.findObject("a"), &a);
+}
+
+class RockTemplate : public engine::ObjectTemplate {
+public:
+    GameObject* build(World& w) const override {
+        GameObject& rock = w.createObject("Rock");
+        rock.addComponent<Recorder>("rock");
+        w.createObject("Shard", &rock).transform().setLocalPosition({0, 1, 0});
+        return &rock;
+    }
+};
+
+TEST_F(ObjectsTest, InstantiateBuildsAtThePlaceAndRunsCreationSteps) {
+    RockTemplate tmpl;
+    GameObject* rock = world.instantiate(tmpl, {5, 0, 0}, engine::eulerToQuat({0, 90, 0}));
+    ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"rock:awake", "rock:enable"}));
+    const engine::Vec3 shard = world.findObject("Shard")->transform().position();
+    EXPECT_NEAR(shard.x, 5.f, 1e-5f);
+    EXPECT_NEAR(shard.y, 1.f, 1e-5f);
+    world.step();
+    EXPECT_EQ(journal()[2], "rock:start");
+}
+
+TEST_F(ObjectsTest, DeactivationDisablesAndReactivationEnablesWithoutSecondAwake) {
+    GameObject& o = world.createObject("o");
+    o.addComponent<Recorder>("o");
+    world.step();
+    journal().clear();
+    o.setActive(false);
+    o.setActive(true);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"o:disable", "o:enable"}));
+}
+
+}  // namespace
