@@ -4,20 +4,36 @@
 #include <cstring>
 #include <string>
 
+#include "app/Commands.h"
+
 namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(int, char**);
+    const char* help;
+};
+
+constexpr Command kCommands[] = {
+    {"run", app::runCommand, "the headless runner: a scene, a script, printed events"},
+    {"play", app::playCommand, "play the game"},
+    {"prefs", app::prefsCommand, "print every key of a preference store"},
+};
+
 int usage(std::FILE* out) {
-    std::fprintf(out,
-                 "usage: nightward <command> [options]\n"
-                 "commands:\n"
-                 "  help     this text\n");
+    std::fprintf(out, "usage: nightward <command> [options]   (<command> --help for its options)\ncommands:\n");
+    for (const Command& c : kCommands) std::fprintf(out, "  %-8s %s\n", c.name, c.help);
     return out == stdout ? 0 : 2;
 }
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return usage(stderr);
-    const std::string command = argv[1];
-    if (command == "help" || command == "--help" || command == "-h") return usage(stdout);
-    std::fprintf(stderr, "nightward: unknown command '%s'\n", command.c_str());
+    const std::string name = argv[1];
+    if (name == "help" || name == "--help" || name == "-h") return usage(stdout);
+    for (const Command& c : kCommands)
+        if (name == c.name) return c.run(argc - 1, argv + 1);
+    std::fprintf(stderr, "nightward: unknown command '%s'\n", name.c_str());
     return usage(stderr);
 }
