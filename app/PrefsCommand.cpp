@@ -66,8 +66,8 @@ void printText(const std::vector<engine::PrefsEntry>& entries) {
     for (const auto& e : entries) width = std::max(width, e.key.size());
     for (const auto& e : entries) {
         const std::string_view type = engine::PrefsValue::typeName(e.value.type);
-        std::printf("%-*s  %-5.*s  %s\n", static_cast<int>(width), e.key.c_str(), static_cast<int>(type.size()),
-                    type.data(), valueText(e.value).c_str());
+        std::printf("%-*s  %-5.*s  %s\n", static_cast<int>(width), e.key.c_str(),
+                    static_cast<int>(type.size()), type.data(), valueText(e.value).c_str());
     }
 }
 

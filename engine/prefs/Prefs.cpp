@@ -19,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void report(const std::string& line) { Log::write("preferences: " + line); }
+void report(const std::string& line) {
+    Log::write("preferences: " + line);
+}
 
 // Floats compare by their bits, so a NaN written twice is no change and -0 differs from 0.
 bool sameValue(const PrefsValue& a, const PrefsValue& b) {
@@ -53,17 +55,19 @@ std::unique_ptr<Prefs> Prefs::inMemory() {
     return std::unique_ptr<Prefs>(new Prefs({}, nullptr, {}, kWriterInterval));
 }
 
-std::unique_ptr<PrefsDatabase> Prefs::openDatabase(const std::string& path, std::vector<PrefsEntry>& entries) {
+std::unique_ptr<PrefsDatabase> Prefs::openDatabase(const std::string& path,
+                                                   std::vector<PrefsEntry>& entries) {
     std::error_code ec;
-    if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) fs::create_directories(folder, ec);
+    if (const fs::path folder = fs::path(path).parent_path(); !folder.empty())
+        fs::create_directories(folder, ec);
 
     PrefsDatabase::OpenResult opened = PrefsDatabase::open(path, PrefsDatabase::Mode::ReadWrite);
     if (opened.status == PrefsDatabase::Status::Damaged) {
         std::string error;
         const std::string aside = PrefsDatabase::setAside(path, error);
         if (aside.empty()) {
-            report(path + " is not a usable store (" + opened.reason + ") and could not be moved aside (" + error +
-                   "); values are kept in memory only");
+            report(path + " is not a usable store (" + opened.reason + ") and could not be moved aside (" +
+                   error + "); values are kept in memory only");
             return nullptr;
         }
         report(path + " is not a usable store (" + opened.reason + "); it was moved to " + aside +
@@ -82,10 +86,18 @@ std::unique_ptr<PrefsDatabase> Prefs::openDatabase(const std::string& path, std:
 bool Prefs::read(const std::string& path, std::vector<PrefsEntry>& out, std::string& error) {
     PrefsDatabase::OpenResult opened = PrefsDatabase::open(path, PrefsDatabase::Mode::ReadOnly);
     switch (opened.status) {
-        case PrefsDatabase::Status::Opened: out = std::move(opened.entries); return true;
-        case PrefsDatabase::Status::Missing: error = "there is no preference store at " + path; return false;
-        case PrefsDatabase::Status::Damaged: error = path + " is not a usable store (" + opened.reason + ")"; return false;
-        case PrefsDatabase::Status::Failed: error = "cannot open " + path + " (" + opened.reason + ")"; return false;
+        case PrefsDatabase::Status::Opened:
+            out = std::move(opened.entries);
+            return true;
+        case PrefsDatabase::Status::Missing:
+            error = "there is no preference store at " + path;
+            return false;
+        case PrefsDatabase::Status::Damaged:
+            error = path + " is not a usable store (" + opened.reason + ")";
+            return false;
+        case PrefsDatabase::Status::Failed:
+            error = "cannot open " + path + " (" + opened.reason + ")";
+            return false;
     }
     return false;
 }
@@ -97,7 +109,9 @@ Prefs::Prefs(std::string path, std::unique_ptr<PrefsDatabase> database, std::vec
     for (PrefsEntry& e : entries) values_.emplace(std::move(e.key), Slot{e.value, false});
     dirty_.reserve(values_.size());
     outgoing_.reserve(values_.size());
-    if (database_) writer_ = std::make_unique<PrefsWriter>(queue_, writerInterval, [this] { return commitPending(false); });
+    if (database_)
+        writer_ =
+            std::make_unique<PrefsWriter>(queue_, writerInterval, [this] { return commitPending(false); });
 }
 
 Prefs::~Prefs() {
@@ -122,11 +136,17 @@ float Prefs::getFloat(std::string_view key, float def) const {
     return v && v->type == PrefsType::Float ? v->floatValue : def;
 }
 
-bool Prefs::hasKey(std::string_view key) const { return find(key) != nullptr; }
+bool Prefs::hasKey(std::string_view key) const {
+    return find(key) != nullptr;
+}
 
-void Prefs::setInt(std::string_view key, int value) { set(key, PrefsValue::ofInt(value)); }
+void Prefs::setInt(std::string_view key, int value) {
+    set(key, PrefsValue::ofInt(value));
+}
 
-void Prefs::setFloat(std::string_view key, float value) { set(key, PrefsValue::ofFloat(value)); }
+void Prefs::setFloat(std::string_view key, float value) {
+    set(key, PrefsValue::ofFloat(value));
+}
 
 void Prefs::set(std::string_view key, PrefsValue value) {
     auto it = values_.find(key);
@@ -162,7 +182,9 @@ std::vector<PrefsEntry> Prefs::entries() const {
 
 // ---------------------------------------------------------------- the file
 
-void Prefs::endFrame() { publish(); }
+void Prefs::endFrame() {
+    publish();
+}
 
 void Prefs::publish() {
     if (dirty_.empty() && !erasedSincePublish_) return;
@@ -178,7 +200,8 @@ void Prefs::publish() {
 
 bool Prefs::flush() {
     if (!database_) {
-        if (!path_.empty()) report("could not save: " + path_ + " is not open; values are kept in memory only");
+        if (!path_.empty())
+            report("could not save: " + path_ + " is not open; values are kept in memory only");
         return path_.empty();
     }
     publish();

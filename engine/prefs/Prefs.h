@@ -33,7 +33,7 @@ class PrefsWriter;
 
 /// The persistent key/value store of the game.
 class Prefs {
-public:
+  public:
     /// How long the background writer waits between two writes of changing values.
     static constexpr std::chrono::milliseconds kWriterInterval{500};
 
@@ -75,7 +75,7 @@ public:
     /// The file of the store (empty for a store in memory).
     const std::string& path() const { return path_; }
 
-private:
+  private:
     struct Slot {
         PrefsValue value;
         bool dirty = false;  // changed since the last hand-over
@@ -88,7 +88,8 @@ private:
 
     Prefs(std::string path, std::unique_ptr<PrefsDatabase> database, std::vector<PrefsEntry> entries,
           std::chrono::milliseconds writerInterval);
-    static std::unique_ptr<PrefsDatabase> openDatabase(const std::string& path, std::vector<PrefsEntry>& entries);
+    static std::unique_ptr<PrefsDatabase> openDatabase(const std::string& path,
+                                                       std::vector<PrefsEntry>& entries);
     void set(std::string_view key, PrefsValue value);
     const PrefsValue* find(std::string_view key) const;
     void publish();

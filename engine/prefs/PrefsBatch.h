@@ -10,7 +10,7 @@ namespace engine {
 
 /// Changes on their way to the file, applied in one transaction.
 struct PrefsBatch {
-    bool eraseAll = false;                    ///< delete every stored key first
+    bool eraseAll = false;                   ///< delete every stored key first
     std::map<std::string, PrefsValue> rows;  ///< then write these keys
 
     /// True when the batch changes nothing.

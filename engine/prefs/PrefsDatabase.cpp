@@ -55,7 +55,7 @@ void syncFolder(const fs::path& file) {
 
 // A prepared statement that finalises itself.
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, const char* sql) {
         rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
         prepared_ = rc_ == SQLITE_OK;
@@ -68,7 +68,7 @@ public:
     int rc() const { return rc_; }
     sqlite3_stmt* get() const { return stmt_; }
 
-private:
+  private:
     sqlite3_stmt* stmt_ = nullptr;
     int rc_ = SQLITE_OK;
     bool prepared_ = false;
@@ -137,7 +137,8 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::string& path, Mode mode
     if (exists && fs::is_directory(path, ec)) return failure(Status::Failed, "it is a folder");
     if (!exists && mode == Mode::ReadOnly) return failure(Status::Missing, "there is no such file");
 
-    const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int flags =
+        mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(fileNameForSqlite(path).c_str(), &raw, flags, nullptr);
     std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
@@ -147,11 +148,13 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::string& path, Mode mode
 
     std::string error;
     bool damaged = false;
-    if (!db->initialiseIfNew(error, damaged)) return failure(damaged ? Status::Damaged : Status::Failed, error);
+    if (!db->initialiseIfNew(error, damaged))
+        return failure(damaged ? Status::Damaged : Status::Failed, error);
     if (!db->checkSound(error)) return failure(Status::Damaged, error);
 
     OpenResult result;
-    if (!db->readRows(result.entries, error, damaged)) return failure(damaged ? Status::Damaged : Status::Failed, error);
+    if (!db->readRows(result.entries, error, damaged))
+        return failure(damaged ? Status::Damaged : Status::Failed, error);
     if (mode == Mode::ReadWrite && !db->prepareWrites(error)) return failure(Status::Failed, error);
     result.status = Status::Opened;
     result.database = std::move(db);
@@ -201,7 +204,8 @@ bool PrefsDatabase::readRows(std::vector<PrefsEntry>& out, std::string& error, b
     // A store opened for reading that was never written holds no table yet: it is empty.
     int64_t tables = 0;
     int rc = SQLITE_OK;
-    if (readOnly() && queryInt(db_, "SELECT count(*) FROM sqlite_schema", tables, rc) && tables == 0) return true;
+    if (readOnly() && queryInt(db_, "SELECT count(*) FROM sqlite_schema", tables, rc) && tables == 0)
+        return true;
     Statement rows(db_, "SELECT key, type, value FROM prefs ORDER BY key");
     while (rows.ok() && rows.step() == SQLITE_ROW) {
         PrefsEntry entry;
@@ -232,7 +236,9 @@ PrefsDatabase::~PrefsDatabase() {
     sqlite3_close_v2(db_);
 }
 
-bool PrefsDatabase::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+bool PrefsDatabase::readOnly() const {
+    return sqlite3_db_readonly(db_, "main") == 1;
+}
 
 bool PrefsDatabase::commit(const PrefsBatch& batch, std::string& error) {
     if (batch.empty()) return true;
@@ -283,7 +289,9 @@ bool PrefsDatabase::exec(const char* sql, std::string& error) {
     return false;
 }
 
-std::string PrefsDatabase::lastError() const { return sqlite3_errmsg(db_); }
+std::string PrefsDatabase::lastError() const {
+    return sqlite3_errmsg(db_);
+}
 
 std::string PrefsDatabase::setAside(const std::string& path, std::string& error) {
     std::error_code ec;

@@ -16,7 +16,7 @@ namespace engine {
 
 /// One open store file. Not thread-safe: callers serialise commits.
 class PrefsDatabase {
-public:
+  public:
     /// How a file is opened.
     enum class Mode { ReadWrite, ReadOnly };
     /// What opening found.
@@ -49,7 +49,7 @@ public:
     /// True when SQLite opened the file for reading only.
     bool readOnly() const;
 
-private:
+  private:
     explicit PrefsDatabase(sqlite3* db) : db_(db) {}
     bool initialiseIfNew(std::string& error, bool& damaged);
     bool checkSound(std::string& error);

@@ -16,7 +16,7 @@ namespace engine {
 
 /// Changes handed over by the frame thread and not yet written to the file.
 class PrefsQueue {
-public:
+  public:
     /// One changed key; the key text stays owned by the store until dropChanges() or take().
     struct Change {
         const std::string* key;
@@ -36,7 +36,7 @@ public:
     /// Sleeps until the deadline; false once stop is requested.
     bool sleepUntil(std::chrono::steady_clock::time_point deadline, std::stop_token stop);
 
-private:
+  private:
     bool hasWorkLocked() const { return erased_ || !changes_.empty() || !retained_.empty(); }
 
     std::mutex mutex_;

@@ -29,7 +29,8 @@ void PrefsWriter::run(std::stop_token stop) {
         // so values that change every frame cost one write per interval.
         if (!queue_.sleepUntil(nextWrite, stop)) return;
         const bool written = commit_();
-        nextWrite = std::chrono::steady_clock::now() + (written ? interval_ : std::max(interval_, kRetryDelay));
+        nextWrite =
+            std::chrono::steady_clock::now() + (written ? interval_ : std::max(interval_, kRetryDelay));
     }
 }
 

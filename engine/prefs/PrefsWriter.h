@@ -12,7 +12,7 @@ class PrefsQueue;
 
 /// Writes waiting changes in the background until destroyed.
 class PrefsWriter {
-public:
+  public:
     /// commit writes whatever waits in the queue and answers whether it succeeded.
     PrefsWriter(PrefsQueue& queue, std::chrono::milliseconds interval, std::function<bool()> commit);
     /// Stops the thread; changes still waiting are left in the queue.
@@ -20,7 +20,7 @@ public:
     PrefsWriter(const PrefsWriter&) = delete;
     PrefsWriter& operator=(const PrefsWriter&) = delete;
 
-private:
+  private:
     void run(std::stop_token stop);
 
     PrefsQueue& queue_;
