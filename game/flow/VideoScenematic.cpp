@@ -17,10 +17,7 @@ void VideoScenematic::Onplayscenematic() {
     if (!videoPlayer) videoPlayer = gameObject().getComponent<engine::VideoPlayer>();
     engine::VideoPlayer* player = videoPlayer.get();
     if (!player) return;
-    engine::Ref<VideoScenematic> self(this);
-    player->addEndListener([self](engine::VideoPlayer& vp) {
-        if (VideoScenematic* me = self.get()) me->OnVideoEnd(vp);
-    });
+    player->addEndHandler(*this, [this](engine::VideoPlayer& vp) { OnVideoEnd(vp); });
 }
 
 void VideoScenematic::OnVideoEnd(engine::VideoPlayer&) {

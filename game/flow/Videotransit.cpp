@@ -16,10 +16,7 @@ void Videotransit::start() {
     if (!videoPlayer) videoPlayer = gameObject().getComponent<engine::VideoPlayer>();
     engine::VideoPlayer* player = videoPlayer.get();
     if (!player) return;
-    engine::Ref<Videotransit> self(this);
-    player->addEndListener([self](engine::VideoPlayer& vp) {
-        if (Videotransit* me = self.get()) me->OnVideoEnd(vp);
-    });
+    player->addEndHandler(*this, [this](engine::VideoPlayer& vp) { OnVideoEnd(vp); });
 }
 
 int Videotransit::sceneAfterVideo(int stage) {
