@@ -144,7 +144,7 @@ class PrefsCrashTest : public ::testing::TestWithParam<CrashCase> {
 TEST_P(PrefsCrashTest, EveryKillLeavesACompleteCommittedGeneration) {
     const unsigned seed = static_cast<unsigned>(std::random_device{}());
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayUs(0, 12000);
+    std::uniform_int_distribution<int> delayUs(0, 30000);
     const int rounds = roundsPerCase();
     int lastSeen = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -176,6 +176,7 @@ TEST_P(PrefsCrashTest, EveryKillLeavesACompleteCommittedGeneration) {
             << "round " << round << " (seed " << seed << "): an earlier committed state was lost";
         lastSeen = verdict.generation;
     }
+    RecordProperty("last_generation", lastSeen);
     EXPECT_FALSE(std::filesystem::exists(path + ".damaged")) << "the store never set its file aside";
     EXPECT_GT(lastSeen, 0) << "no generation was ever committed: the kills came too early";
 }
