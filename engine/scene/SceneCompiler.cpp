@@ -111,6 +111,10 @@ std::shared_ptr<const SceneDescription> SceneCompiler::compile(std::string_view 
         error = {file, lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1),
                  "malformed JSON: " + parseDetail(e.what())};
         return nullptr;
+    } catch (const Json::exception& e) {
+        // A number too large for any JSON number type, and the like: no position is known.
+        error = {file, "", "malformed JSON: " + parseDetail(e.what())};
+        return nullptr;
     }
     auto out = std::make_shared<SceneDescription>();
     out->file = file;

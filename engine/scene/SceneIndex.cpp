@@ -40,6 +40,9 @@ bool SceneIndex::load(const std::filesystem::path& indexFile, LoadError& error) 
     } catch (const nlohmann::json::parse_error& e) {
         error = {shown, "byte " + std::to_string(e.byte), std::string("malformed JSON: ") + e.what()};
         return false;
+    } catch (const nlohmann::json::exception& e) {
+        error = {shown, "", std::string("malformed JSON: ") + e.what()};
+        return false;
     }
     if (!root.is_object() || !root.contains("scenes") || !root["scenes"].is_array()) {
         error = {shown, "/scenes", "the index needs a list \"scenes\""};
