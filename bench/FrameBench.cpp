@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/RatioReporter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -15,6 +17,8 @@ std::atomic<long> gAllocations{0};
 
 }  // namespace
 
+// Count every heap allocation of the process.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -107,4 +111,12 @@ BENCHMARK(BM_BareVirtualLoop);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    auto& r = bench::runAll(argc, argv);
+    r.printRatio("component step against a bare virtual loop", "BM_EngineFrame", "BM_BareVirtualLoop", "<= 2x");
+    std::printf("heap allocations per steady-state frame: see allocs_per_frame above (goal 0)\n");
+    const double frameNs = r.nanoseconds("BM_EngineFrame");
+    if (frameNs > 0) std::printf("share of a 16.7 ms frame: %.3f%%\n", frameNs / 16.7e6 * 100.0);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -13,6 +13,7 @@ namespace engine {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    refreshRunnable();
     if (!owner_ || !awoken_ || removed_ || !owner_->activeInHierarchy() || owner_->world().building()) return;
     if (enabled) {
         onEnable();
@@ -20,6 +21,10 @@ void Component::setEnabled(bool enabled) {
     } else {
         onDisable();
     }
+}
+
+void Component::refreshRunnable() {
+    runnable_ = started_ && enabled_ && !removed_ && owner_ && owner_->activeInHierarchy();
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && !removed_ && owner_ && owner_->activeInHierarchy(); }

@@ -79,7 +79,11 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // Started, enabled, not removed and on an active object: kept up to date so that the
+    // frame loop tests one flag on the component itself.
+    void refreshRunnable();
     GameObject* owner_ = nullptr;
+    bool runnable_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

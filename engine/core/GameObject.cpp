@@ -41,6 +41,7 @@ void GameObject::applyActivity(bool nowActive) {
 
 void GameObject::setHierarchyFlag(bool nowActive, std::vector<GameObject*>& changed) {
     activeInHierarchy_ = nowActive;
+    for (const auto& c : components_) c->refreshRunnable();
     changed.push_back(this);
     for (Transform* child : transform_.children()) {
         GameObject& g = child->gameObject();

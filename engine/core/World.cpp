@@ -125,6 +125,7 @@ void World::destroy(GameObject& object) {
 void World::destroy(Component& component) {
     if (component.removed_) return;
     component.removed_ = true;
+    component.refreshRunnable();
     routines_.stopAll(component);
     delayedCalls_.cancel(component, {});
     componentsToRemove_.push_back(&component);
@@ -204,6 +205,7 @@ void World::runPendingStarts() {
         c->startQueued_ = false;
         if (c->removed_ || c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
         c->started_ = true;
+        c->refreshRunnable();
         c->start();
     }
     startBatch_.clear();
@@ -244,14 +246,14 @@ void World::step(float unscaledDelta) {
 void World::runUpdates() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabled_ && !c->removed_ && c->owner_->activeInHierarchy_) c->update();
+        if (c->runnable_) c->update();
     }
 }
 
 void World::runLateUpdates() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabled_ && !c->removed_ && c->owner_->activeInHierarchy_) c->lateUpdate();
+        if (c->runnable_) c->lateUpdate();
     }
 }
 
@@ -276,6 +278,7 @@ void World::destroyMarked() {
         for (const auto& c : o->components_) {
             if (c->awoken_ && !c->removed_) c->onDestroy();
             c->removed_ = true;
+            c->runnable_ = false;
         }
         for (auto& s : systems_) s.system->onObjectDestroyed(*o);
     }

@@ -1,0 +1,146 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+NW_REGISTER(Animator) {
+    type.field("states", &Animator::states);
+    type.field("defaultState", &Animator::defaultState);
+    type.field("speed", &Animator::speed);
+    type.field("unscaledTime", &Animator::unscaledTime);
+    type.field("receivers", &Animator::receivers);
+}
+
+namespace {
+const std::string kNoState;
+// A looping state runs at most this many times in one step; more would only repeat events.
+constexpr int kMaxLoopsPerStep = 16;
+}  // namespace
+
+void Animator::onEnable() {
+    if (!defaultPlayed_ && !defaultState.empty() && !current_) play(defaultState);
+    defaultPlayed_ = true;
+}
+
+AnimationState* Animator::findState(std::string_view stateName) const {
+    for (const auto& s : states)
+        if (s && s->stateName() == stateName) return s.get();
+    return nullptr;
+}
+
+AnimationState& Animator::addState(std::string stateName, float length) {
+    auto s = std::make_shared<AnimationState>();
+    s->state = std::move(stateName);
+    s->length = length;
+    states.push_back(s);
+    return *s;
+}
+
+const std::string& Animator::currentState() const {
+    return current_ ? current_->stateName() : kNoState;
+}
+
+bool Animator::play(std::string_view stateName) {
+    std::shared_ptr<AnimationState> next;
+    for (const auto& s : states)
+        if (s && s->stateName() == stateName) next = s;
+    if (!next) {
+        Log::write("Animator on " + gameObject().name() + " has no state " + std::string(stateName));
+        return false;
+    }
+    ++generation_;
+    current_ = std::move(next);
+    ordered_ = current_->eventsInOrder();
+    nextEvent_ = 0;
+    time_ = 0.f;
+    finished_ = false;
+    return true;
+}
+
+void Animator::advance(float seconds) {
+    if (!current_ || finished_) return;
+    const uint64_t generation = generation_;
+    std::shared_ptr<AnimationState> state = current_;  // kept alive while its events run
+    time_ += std::max(0.f, seconds * std::max(0.f, speed));
+    const float length = std::max(0.f, state->length);
+    for (int loops = 0; time_ >= length; ++loops) {
+        fireDue(length, generation);  // every event left in this run, even those set past its end
+        if (generation != generation_ || !isActiveAndEnabled()) return;
+        if (!state->loop || length <= 0.f || loops >= kMaxLoopsPerStep) {
+            time_ = length;
+            finished_ = true;
+            break;
+        }
+        time_ -= length;
+        nextEvent_ = 0;
+    }
+    if (!finished_) fireDue(time_, generation);
+    if (generation == generation_) applyMotion();
+}
+
+void Animator::fireDue(float upTo, uint64_t generation) {
+    const bool toTheEnd = upTo >= current_->length;
+    while (nextEvent_ < ordered_.size()) {
+        const AnimationEvent& e = *ordered_[nextEvent_];
+        if (!toTheEnd && e.time > upTo) return;
+        ++nextEvent_;
+        fire(e);
+        if (generation != generation_ || !isActiveAndEnabled()) return;
+    }
+}
+
+bool Animator::fire(const AnimationEvent& e) {
+    auto tryObject = [&](GameObject& object) {
+        for (size_t i = 0; i < object.components().size(); ++i) {
+            Component& c = *object.components()[i];
+            const TypeInfo* type = c.typeInfo();
+            const OperationInfo* op = type ? type->operation(e.function) : nullptr;
+            if (!op || c.removed()) continue;
+            OpArg arg;
+            if (op->arg == ArgKind::Int)
+                arg = OpArg::ofInt(e.intParameter);
+            else if (op->arg == ArgKind::Float)
+                arg = OpArg::ofFloat(e.floatParameter);
+            else if (op->arg != ArgKind::None)
+                continue;  // bool and pointer operations take no event
+            op->call(c, arg);
+            return true;
+        }
+        return false;
+    };
+    if (tryObject(gameObject())) return true;
+    for (const ObjectRef& r : receivers)
+        if (GameObject* o = r.get(); o && tryObject(*o)) return true;
+    Log::write("animation event " + e.function + " has no receiver on " + gameObject().name());
+    return false;
+}
+
+void Animator::applyMotion() {
+    const AnimationState& s = *current_;
+    if (!s.moves && !s.turns && !s.fades) return;
+    const float t = s.length > 0.f ? std::clamp(time_ / s.length, 0.f, 1.f) : 1.f;
+    if (s.moves) {
+        const Vec3 p = s.fromPosition + (s.toPosition - s.fromPosition) * t;
+        if (auto* rect = gameObject().getComponent<RectTransform>())
+            rect->anchoredPosition = Vec2(p);
+        else
+            transform().setLocalPosition(p);
+    }
+    if (s.turns) transform().setLocalEulerAngles(s.fromRotation + (s.toRotation - s.fromRotation) * t);
+    if (s.fades) setAlpha(gameObject(), s.fromAlpha + (s.toAlpha - s.fromAlpha) * t);
+}
+
+void Animator::setAlpha(GameObject& object, float alpha) {
+    for (const auto& c : object.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) g->color.a = alpha;
+    for (Transform* child : object.transform().children()) setAlpha(child->gameObject(), alpha);
+}
+
+}  // namespace engine

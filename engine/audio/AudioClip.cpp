@@ -1,0 +1,11 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+NW_REGISTER(AudioClip) {
+    type.field("length", &AudioClip::length);
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+NW_REGISTER(AudioSource) {
+    type.field("clip", &AudioSource::clip);
+    type.field("volume", &AudioSource::volume);
+    type.field("pitch", &AudioSource::pitch);
+    type.field("loop", &AudioSource::loop);
+    type.field("mute", &AudioSource::mute);
+    type.field("playOnAwake", &AudioSource::playOnAwake);
+    type.field("output", &AudioSource::output);
+    type.field("outputVolumeParameter", &AudioSource::outputVolumeParameter);
+    type.operation("Play", &AudioSource::play);
+    type.operation("Stop", &AudioSource::stop);
+}
+
+namespace {
+float clipLength(const std::shared_ptr<AudioClip>& clip) {
+    return clip ? std::max(0.f, clip->length) : 0.f;
+}
+}  // namespace
+
+void AudioSource::play() {
+    if (!isActiveAndEnabled()) return;  // a disabled source does not play
+    position_ = 0.f;
+    paused_ = false;
+    playing_ = clip != nullptr;  // no clip: nothing to play
+    if (!clip) return;
+    ++playCount_;
+    lastStarted_ = clip;
+}
+
+void AudioSource::stop() {
+    playing_ = false;
+    paused_ = false;
+    position_ = 0.f;
+    oneShots_.clear();
+}
+
+void AudioSource::pause() {
+    if (playing_) paused_ = true;
+}
+
+void AudioSource::unPause() {
+    paused_ = false;
+}
+
+void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
+    if (!oneShot || !isActiveAndEnabled()) return;
+    oneShots_.push_back({oneShot, 0.f, volumeScale});
+    ++oneShotCount_;
+    lastStarted_ = oneShot;
+}
+
+float AudioSource::effectiveVolume() const {
+    if (mute) return 0.f;
+    const float group = output && !outputVolumeParameter.empty() ? output->gain(outputVolumeParameter) : 1.f;
+    return std::clamp(volume, 0.f, 1.f) * group;
+}
+
+void AudioSource::advance(float seconds) {
+    const float rate = std::abs(pitch);  // a negative pitch plays backwards, just as long
+    const float step = std::max(0.f, seconds) * rate;
+    if (playing_ && !paused_) {
+        const float length = clipLength(clip);
+        position_ += step;
+        if (position_ >= length) {
+            if (loop && length > 0.f) {
+                position_ = std::fmod(position_, length);
+            } else {
+                playing_ = false;
+                position_ = length;
+            }
+        }
+    }
+    for (OneShot& s : oneShots_) s.position += step;
+    std::erase_if(oneShots_, [](const OneShot& s) { return s.position >= clipLength(s.clip); });
+}
+
+void AudioSource::onEnable() {
+    if (!awakePlayed_ && playOnAwake) play();
+    awakePlayed_ = true;
+}
+
+void AudioSource::onDisable() {
+    stop();
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+
+NW_REGISTER(PointerEvents) {
+    type.field("onPointerDown", &PointerEvents::onPointerDown);
+    type.field("onPointerUp", &PointerEvents::onPointerUp);
+}
+
+}  // namespace engine
