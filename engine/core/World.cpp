@@ -8,6 +8,7 @@
 #include "engine/core/ClassField.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/prefs/Prefs.h"
 
 namespace engine {
 
@@ -241,6 +242,8 @@ void World::step(float unscaledDelta) {
     runLateUpdates();
     phase(FramePhase::EndOfFrame);
     endOfFrame();
+    // The frame's writes are complete: the store may take them to disk in the background.
+    if (prefs_) prefs_->endFrame();
 }
 
 void World::runUpdates() {
@@ -307,6 +310,8 @@ void World::deleteObject(GameObject* object) {
 
 void World::enterBackground() {
     for (auto& s : systems_) s.system->onBackground(*this);
+    // The system may end a backgrounded application without notice: save now.
+    if (prefs_) prefs_->flush();
 }
 
 }  // namespace engine

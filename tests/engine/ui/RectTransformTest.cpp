@@ -1,5 +1,7 @@
 // Screen rectangles from anchors, pivot, position and size, scaled by the canvas.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -90,5 +92,34 @@ TEST(RectTransformPlacement, SetScreenPositionPutsThePivotOnThePoint) {
     EXPECT_TRUE(r.containsScreenPoint({320.f, 220.f}));
     EXPECT_FALSE(r.containsScreenPoint({360.f, 200.f}));
 }
+
+}  // namespace
+
+namespace {
+
+struct ScaleCase {
+    const char* name;
+    Vec2 screen;
+    float match;
+    float scale;
+};
+
+class CanvasScaleTest : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(CanvasScaleTest, ReferenceResolutionScalesToTheScreen) {
+    World world;
+    Canvas& canvas = world.createObject("Canvas").addComponent<Canvas>();
+    canvas.matchWidthOrHeight = GetParam().match;
+    EXPECT_NEAR(canvas.scaleFactorFor(GetParam().screen), GetParam().scale, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CanvasScaleTest,
+                         ::testing::Values(ScaleCase{"same", {1920, 1080}, 0.5f, 1.f},
+                                           ScaleCase{"half", {960, 540}, 0.5f, 0.5f},
+                                           ScaleCase{"widerByWidth", {3840, 1080}, 0.f, 2.f},
+                                           ScaleCase{"widerByHeight", {3840, 1080}, 1.f, 1.f},
+                                           ScaleCase{"widerBlend", {3840, 1080}, 0.5f, std::sqrt(2.f)},
+                                           ScaleCase{"emptyScreen", {0, 0}, 0.5f, 1.f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

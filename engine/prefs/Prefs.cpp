@@ -1,0 +1,229 @@
+#include "engine/prefs/Prefs.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefsDatabase.h"
+#include "engine/prefs/PrefsWriter.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void report(const std::string& line) {
+    Log::write("preferences: " + line);
+}
+
+// Floats compare by their bits, so a NaN written twice is no change and -0 differs from 0.
+bool sameValue(const PrefsValue& a, const PrefsValue& b) {
+    if (a.type != b.type) return false;
+    if (a.type == PrefsType::Int) return a.intValue == b.intValue;
+    return std::memcmp(&a.floatValue, &b.floatValue, sizeof(float)) == 0;
+}
+
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) return user->pw_dir;
+    return ".";
+}
+
+}  // namespace
+
+std::string Prefs::defaultPath() {
+    // XDG: a relative $XDG_DATA_HOME is invalid and ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const fs::path data = xdg && xdg[0] == '/' ? fs::path(xdg) : fs::path(homeFolder()) / ".local" / "share";
+    return (data / "nightward" / "prefs.db").string();
+}
+
+std::unique_ptr<Prefs> Prefs::open(const std::string& path, std::chrono::milliseconds writerInterval) {
+    std::vector<PrefsEntry> entries;
+    std::unique_ptr<PrefsDatabase> database = openDatabase(path, entries);
+    return std::unique_ptr<Prefs>(new Prefs(path, std::move(database), std::move(entries), writerInterval));
+}
+
+std::unique_ptr<Prefs> Prefs::inMemory() {
+    return std::unique_ptr<Prefs>(new Prefs({}, nullptr, {}, kWriterInterval));
+}
+
+std::unique_ptr<PrefsDatabase> Prefs::openDatabase(const std::string& path,
+                                                   std::vector<PrefsEntry>& entries) {
+    std::error_code ec;
+    if (const fs::path folder = fs::path(path).parent_path(); !folder.empty())
+        fs::create_directories(folder, ec);
+
+    PrefsDatabase::OpenResult opened = PrefsDatabase::open(path, PrefsDatabase::Mode::ReadWrite);
+    if (opened.status == PrefsDatabase::Status::Damaged) {
+        std::string error;
+        const std::string aside = PrefsDatabase::setAside(path, error);
+        if (aside.empty()) {
+            report(path + " is not a usable store (" + opened.reason + ") and could not be moved aside (" +
+                   error + "); values are kept in memory only");
+            return nullptr;
+        }
+        report(path + " is not a usable store (" + opened.reason + "); it was moved to " + aside +
+               " and the game starts from an empty store");
+        opened = PrefsDatabase::open(path, PrefsDatabase::Mode::ReadWrite);
+    }
+    if (opened.status != PrefsDatabase::Status::Opened) {
+        report("cannot open " + path + " (" + opened.reason + "); values are kept in memory only");
+        return nullptr;
+    }
+    if (opened.database->readOnly()) report(path + " is read-only; changes are kept in memory only");
+    entries = std::move(opened.entries);
+    return std::move(opened.database);
+}
+
+bool Prefs::read(const std::string& path, std::vector<PrefsEntry>& out, std::string& error) {
+    PrefsDatabase::OpenResult opened = PrefsDatabase::open(path, PrefsDatabase::Mode::ReadOnly);
+    switch (opened.status) {
+        case PrefsDatabase::Status::Opened:
+            out = std::move(opened.entries);
+            return true;
+        case PrefsDatabase::Status::Missing:
+            error = "there is no preference store at " + path;
+            return false;
+        case PrefsDatabase::Status::Damaged:
+            error = path + " is not a usable store (" + opened.reason + ")";
+            return false;
+        case PrefsDatabase::Status::Failed:
+            error = "cannot open " + path + " (" + opened.reason + ")";
+            return false;
+    }
+    return false;
+}
+
+Prefs::Prefs(std::string path, std::unique_ptr<PrefsDatabase> database, std::vector<PrefsEntry> entries,
+             std::chrono::milliseconds writerInterval)
+    : path_(std::move(path)), database_(std::move(database)) {
+    values_.reserve(entries.size());
+    for (PrefsEntry& e : entries) values_.emplace(std::move(e.key), Slot{e.value, false});
+    dirty_.reserve(values_.size());
+    outgoing_.reserve(values_.size());
+    if (database_)
+        writer_ =
+            std::make_unique<PrefsWriter>(queue_, writerInterval, [this] { return commitPending(false); });
+}
+
+Prefs::~Prefs() {
+    writer_.reset();
+    if (database_) flush();
+}
+
+// ---------------------------------------------------------------- values
+
+const PrefsValue* Prefs::find(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second.value;
+}
+
+int Prefs::getInt(std::string_view key, int def) const {
+    const PrefsValue* v = find(key);
+    return v && v->type == PrefsType::Int ? v->intValue : def;
+}
+
+float Prefs::getFloat(std::string_view key, float def) const {
+    const PrefsValue* v = find(key);
+    return v && v->type == PrefsType::Float ? v->floatValue : def;
+}
+
+bool Prefs::hasKey(std::string_view key) const {
+    return find(key) != nullptr;
+}
+
+void Prefs::setInt(std::string_view key, int value) {
+    set(key, PrefsValue::ofInt(value));
+}
+
+void Prefs::setFloat(std::string_view key, float value) {
+    set(key, PrefsValue::ofFloat(value));
+}
+
+void Prefs::set(std::string_view key, PrefsValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(key), Slot{value, false}).first;
+        // Room for every key to be dirty at once, so that later writes never allocate.
+        dirty_.reserve(values_.size());
+        outgoing_.reserve(values_.size());
+    } else if (sameValue(it->second.value, value)) {
+        return;
+    }
+    it->second.value = value;
+    if (!it->second.dirty) {
+        it->second.dirty = true;
+        dirty_.push_back(&*it);
+    }
+}
+
+void Prefs::deleteAll() {
+    queue_.dropChanges();  // before the keys they point at are freed
+    values_.clear();
+    dirty_.clear();
+    erasedSincePublish_ = true;
+}
+
+std::vector<PrefsEntry> Prefs::entries() const {
+    std::vector<PrefsEntry> out;
+    out.reserve(values_.size());
+    for (const auto& [key, slot] : values_) out.push_back({key, slot.value});
+    std::sort(out.begin(), out.end(), [](const PrefsEntry& a, const PrefsEntry& b) { return a.key < b.key; });
+    return out;
+}
+
+// ---------------------------------------------------------------- the file
+
+void Prefs::endFrame() {
+    publish();
+}
+
+void Prefs::publish() {
+    if (dirty_.empty() && !erasedSincePublish_) return;
+    outgoing_.clear();
+    for (Map::value_type* node : dirty_) {
+        node->second.dirty = false;
+        outgoing_.push_back({&node->first, node->second.value});
+    }
+    dirty_.clear();
+    if (database_) queue_.publish(erasedSincePublish_, outgoing_);
+    erasedSincePublish_ = false;
+}
+
+bool Prefs::flush() {
+    if (!database_) {
+        if (!path_.empty())
+            report("could not save: " + path_ + " is not open; values are kept in memory only");
+        return path_.empty();
+    }
+    publish();
+    return commitPending(true);
+}
+
+bool Prefs::commitPending(bool explicitFlush) {
+    std::lock_guard lock(fileMutex_);
+    PrefsBatch batch;
+    if (!queue_.take(batch)) return true;
+    std::string error;
+    if (database_->commit(batch, error)) {
+        if (failing_) report("saved to " + path_ + " again");
+        failing_ = false;
+        return true;
+    }
+    queue_.restore(std::move(batch));
+    // Every failed flush says so; the background writer only at the start of a failing spell.
+    if (explicitFlush || !failing_)
+        report("could not save to " + path_ + " (" + error + "); values are kept in memory and saved later");
+    failing_ = true;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,314 @@
+#include "engine/prefs/PrefsDatabase.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// "NWpf": marks a file as this game's preference store.
+constexpr int kApplicationId = 0x4E577066;
+constexpr int kBusyTimeoutMs = 1000;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs("
+    "key TEXT PRIMARY KEY NOT NULL, "
+    "type TEXT NOT NULL CHECK(type IN ('int', 'float')), "
+    "value) WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+
+// SQLite reads names starting with "file:" as URIs and ":memory:" as no file at all; a path
+// given by a user always means a file, so such names are made explicitly relative.
+std::string fileNameForSqlite(const std::string& path) {
+    if (path.starts_with(':') || path.starts_with("file:")) return "./" + path;
+    return path;
+}
+
+// Errors that say the content is not a sound store, as opposed to trouble reaching the file.
+bool meansDamaged(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR ||
+           primary == SQLITE_SCHEMA || primary == SQLITE_MISMATCH || primary == SQLITE_FORMAT;
+}
+
+// Makes a rename durable: the folder's entry must reach the disk too.
+void syncFolder(const fs::path& file) {
+    fs::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A prepared statement that finalises itself.
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+        prepared_ = rc_ == SQLITE_OK;
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool ok() const { return prepared_; }
+    int step() { return rc_ = sqlite3_step(stmt_); }
+    int rc() const { return rc_; }
+    sqlite3_stmt* get() const { return stmt_; }
+
+  private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int rc_ = SQLITE_OK;
+    bool prepared_ = false;
+};
+
+// Runs a query that answers one integer (a pragma or a count).
+bool queryInt(sqlite3* db, const char* sql, int64_t& out, int& rc) {
+    Statement s(db, sql);
+    if (!s.ok()) {
+        rc = s.rc();
+        return false;
+    }
+    if (s.step() != SQLITE_ROW) {
+        rc = s.rc();
+        return false;
+    }
+    out = sqlite3_column_int64(s.get(), 0);
+    rc = SQLITE_OK;
+    return true;
+}
+
+PrefsDatabase::OpenResult failure(PrefsDatabase::Status status, std::string reason) {
+    PrefsDatabase::OpenResult r;
+    r.status = status;
+    r.reason = std::move(reason);
+    return r;
+}
+
+// Reads one row into an entry; false when the row is not one this game writes.
+bool decodeRow(sqlite3_stmt* row, PrefsEntry& entry, std::string& error) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+        error = "a key is not text";
+        return false;
+    }
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    entry.key.assign(keyText, static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+    const auto* typeText = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+    const std::string_view type = typeText ? typeText : "";
+    const int storage = sqlite3_column_type(row, 2);
+    if (type == "int" && storage == SQLITE_INTEGER) {
+        const int64_t v = sqlite3_column_int64(row, 2);
+        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+            error = "the value of '" + entry.key + "' is outside the 32-bit range";
+            return false;
+        }
+        entry.value = PrefsValue::ofInt(static_cast<int32_t>(v));
+        return true;
+    }
+    if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+        entry.value = PrefsValue::ofFloat(static_cast<float>(sqlite3_column_double(row, 2)));
+        return true;
+    }
+    if (type == "float" && storage == SQLITE_NULL) {  // SQLite keeps a NaN as NULL
+        entry.value = PrefsValue::ofFloat(std::numeric_limits<float>::quiet_NaN());
+        return true;
+    }
+    error = "the row of '" + entry.key + "' holds no valid int or float";
+    return false;
+}
+
+}  // namespace
+
+PrefsDatabase::OpenResult PrefsDatabase::open(const std::string& path, Mode mode) {
+    std::error_code ec;
+    const bool exists = fs::exists(path, ec);
+    if (exists && fs::is_directory(path, ec)) return failure(Status::Failed, "it is a folder");
+    if (!exists && mode == Mode::ReadOnly) return failure(Status::Missing, "there is no such file");
+
+    const int flags =
+        mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(fileNameForSqlite(path).c_str(), &raw, flags, nullptr);
+    std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
+    if (rc != SQLITE_OK) return failure(Status::Failed, raw ? db->lastError() : "out of memory");
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+
+    std::string error;
+    bool damaged = false;
+    if (!db->initialiseIfNew(error, damaged))
+        return failure(damaged ? Status::Damaged : Status::Failed, error);
+    if (!db->checkSound(error)) return failure(Status::Damaged, error);
+
+    OpenResult result;
+    if (!db->readRows(result.entries, error, damaged))
+        return failure(damaged ? Status::Damaged : Status::Failed, error);
+    if (mode == Mode::ReadWrite && !db->prepareWrites(error)) return failure(Status::Failed, error);
+    result.status = Status::Opened;
+    result.database = std::move(db);
+    return result;
+}
+
+bool PrefsDatabase::initialiseIfNew(std::string& error, bool& damaged) {
+    int64_t appId = 0, objects = 0;
+    int rc = SQLITE_OK;
+    if (!queryInt(db_, "PRAGMA application_id", appId, rc) ||
+        !queryInt(db_, "SELECT count(*) FROM sqlite_schema", objects, rc)) {
+        damaged = meansDamaged(rc);
+        error = lastError();
+        return false;
+    }
+    const bool fresh = appId == 0 && objects == 0;
+    if (!fresh && appId != kApplicationId) {
+        damaged = true;
+        error = "it is not a preference store of this game";
+        return false;
+    }
+    if (readOnly()) return true;
+    // WAL: a commit appends to the log and a crash leaves the old or the new state.
+    if (!exec("PRAGMA journal_mode = WAL", error) || !exec("PRAGMA synchronous = FULL", error)) return false;
+    if (!fresh) return true;
+    const std::string create = std::string("BEGIN IMMEDIATE; PRAGMA application_id = ") +
+                               std::to_string(kApplicationId) + "; PRAGMA user_version = 1; " + kCreateTable +
+                               "; COMMIT";
+    if (exec(create.c_str(), error)) return true;
+    exec("ROLLBACK", error);
+    return false;
+}
+
+bool PrefsDatabase::checkSound(std::string& error) {
+    Statement check(db_, "PRAGMA quick_check");
+    if (!check.ok() || check.step() != SQLITE_ROW) {
+        error = lastError();
+        return false;
+    }
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (verdict && std::string_view(verdict) == "ok") return true;
+    error = std::string("the integrity check failed: ") + (verdict ? verdict : "no answer");
+    return false;
+}
+
+bool PrefsDatabase::readRows(std::vector<PrefsEntry>& out, std::string& error, bool& damaged) {
+    // A store opened for reading that was never written holds no table yet: it is empty.
+    int64_t tables = 0;
+    int rc = SQLITE_OK;
+    if (readOnly() && queryInt(db_, "SELECT count(*) FROM sqlite_schema", tables, rc) && tables == 0)
+        return true;
+    Statement rows(db_, "SELECT key, type, value FROM prefs ORDER BY key");
+    while (rows.ok() && rows.step() == SQLITE_ROW) {
+        PrefsEntry entry;
+        if (!decodeRow(rows.get(), entry, error)) {
+            damaged = true;
+            return false;
+        }
+        out.push_back(std::move(entry));
+    }
+    if (rows.rc() == SQLITE_DONE) return true;
+    damaged = meansDamaged(rows.rc());
+    error = lastError();
+    return false;
+}
+
+bool PrefsDatabase::prepareWrites(std::string& error) {
+    if (sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db_, "DELETE FROM prefs", -1, &eraseAll_, nullptr) != SQLITE_OK) {
+        error = lastError();
+        return false;
+    }
+    return true;
+}
+
+PrefsDatabase::~PrefsDatabase() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(eraseAll_);
+    sqlite3_close_v2(db_);
+}
+
+bool PrefsDatabase::readOnly() const {
+    return sqlite3_db_readonly(db_, "main") == 1;
+}
+
+bool PrefsDatabase::commit(const PrefsBatch& batch, std::string& error) {
+    if (batch.empty()) return true;
+    if (!upsert_) {
+        error = "the file was opened for reading only";
+        return false;
+    }
+    if (!exec("BEGIN IMMEDIATE", error)) return false;
+    if (applyBatch(batch, error) && exec("COMMIT", error)) return true;
+    std::string ignored;
+    if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK", ignored);
+    return false;
+}
+
+bool PrefsDatabase::applyBatch(const PrefsBatch& batch, std::string& error) {
+    if (batch.eraseAll) {
+        const int rc = sqlite3_step(eraseAll_);
+        sqlite3_reset(eraseAll_);
+        if (rc != SQLITE_DONE) {
+            error = lastError();
+            return false;
+        }
+    }
+    for (const auto& [key, value] : batch.rows) {
+        const std::string_view type = PrefsValue::typeName(value.type);
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(upsert_, 2, type.data(), static_cast<int>(type.size()), SQLITE_STATIC);
+        if (value.type == PrefsType::Int)
+            sqlite3_bind_int(upsert_, 3, value.intValue);
+        else
+            sqlite3_bind_double(upsert_, 3, static_cast<double>(value.floatValue));
+        const int rc = sqlite3_step(upsert_);
+        sqlite3_reset(upsert_);
+        sqlite3_clear_bindings(upsert_);
+        if (rc != SQLITE_DONE) {
+            error = lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PrefsDatabase::exec(const char* sql, std::string& error) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    error = message ? message : lastError();
+    sqlite3_free(message);
+    return false;
+}
+
+std::string PrefsDatabase::lastError() const {
+    return sqlite3_errmsg(db_);
+}
+
+std::string PrefsDatabase::setAside(const std::string& path, std::string& error) {
+    std::error_code ec;
+    std::string aside = path + ".damaged";
+    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n)
+        aside = path + ".damaged-" + std::to_string(n);
+    fs::rename(path, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return {};
+    }
+    // The log and its index belong to the file that was moved; they go with it.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+    }
+    syncFolder(aside);
+    return aside;
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// The store's file: an SQLite database in WAL mode with one table of typed values.
+// Opening checks that the file is a store of this game and that every row is sound.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/PrefsBatch.h"
+#include "engine/prefs/PrefsEntry.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// One open store file. Not thread-safe: callers serialise commits.
+class PrefsDatabase {
+  public:
+    /// How a file is opened.
+    enum class Mode { ReadWrite, ReadOnly };
+    /// What opening found.
+    enum class Status {
+        Opened,   ///< a sound store (created when it did not exist, in ReadWrite mode)
+        Missing,  ///< no file at the path (ReadOnly mode only)
+        Damaged,  ///< the file is not a sound store of this game: damaged or foreign
+        Failed,   ///< the file could not be opened or created at all
+    };
+    /// The outcome of open(): the database when Opened, its rows, or the reason it failed.
+    struct OpenResult {
+        Status status = Status::Failed;
+        std::unique_ptr<PrefsDatabase> database;
+        std::vector<PrefsEntry> entries;
+        std::string reason;
+    };
+
+    /// Opens (and in ReadWrite mode creates) the store at path and reads every row.
+    static OpenResult open(const std::string& path, Mode mode);
+    /// Moves a file that is not a sound store out of the way (with its WAL files); never deletes.
+    /// Returns the new path, or an empty string and the reason in error.
+    static std::string setAside(const std::string& path, std::string& error);
+
+    ~PrefsDatabase();
+    PrefsDatabase(const PrefsDatabase&) = delete;
+    PrefsDatabase& operator=(const PrefsDatabase&) = delete;
+
+    /// Writes the batch in one durable transaction; on failure nothing changes and error says why.
+    bool commit(const PrefsBatch& batch, std::string& error);
+    /// True when SQLite opened the file for reading only.
+    bool readOnly() const;
+
+  private:
+    explicit PrefsDatabase(sqlite3* db) : db_(db) {}
+    bool initialiseIfNew(std::string& error, bool& damaged);
+    bool checkSound(std::string& error);
+    bool readRows(std::vector<PrefsEntry>& out, std::string& error, bool& damaged);
+    bool prepareWrites(std::string& error);
+    bool exec(const char* sql, std::string& error);
+    bool applyBatch(const PrefsBatch& batch, std::string& error);
+    std::string lastError() const;
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* eraseAll_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/prefs/PrefsQueue.h"
+
+namespace engine {
+
+void PrefsQueue::publish(bool erased, const std::vector<Change>& changes) {
+    {
+        std::lock_guard lock(mutex_);
+        if (erased) {
+            // The erase supersedes everything older that is still waiting.
+            changes_.clear();
+            retained_ = {};
+            erased_ = true;
+        }
+        changes_.insert(changes_.end(), changes.begin(), changes.end());
+    }
+    wake_.notify_one();
+}
+
+void PrefsQueue::dropChanges() {
+    std::lock_guard lock(mutex_);
+    changes_.clear();
+}
+
+bool PrefsQueue::take(PrefsBatch& out) {
+    std::lock_guard lock(mutex_);
+    if (!hasWorkLocked()) return false;
+    out = std::move(retained_);
+    retained_ = {};
+    if (erased_) {
+        out.eraseAll = true;
+        out.rows.clear();
+    }
+    for (const Change& c : changes_) out.rows.insert_or_assign(*c.key, c.value);
+    changes_.clear();
+    erased_ = false;
+    return true;
+}
+
+void PrefsQueue::restore(PrefsBatch&& batch) {
+    std::lock_guard lock(mutex_);
+    if (erased_) return;  // a newer erase makes the failed batch moot
+    retained_ = std::move(batch);
+}
+
+bool PrefsQueue::waitForWork(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    return wake_.wait(lock, stop, [this] { return hasWorkLocked(); });
+}
+
+bool PrefsQueue::sleepUntil(std::chrono::steady_clock::time_point deadline, std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    wake_.wait_until(lock, stop, deadline, [] { return false; });
+    return !stop.stop_requested();
+}
+
+}  // namespace engine

@@ -1,0 +1,286 @@
+// The store's file: where it lives, files that are not sound stores, files that cannot be
+// written, and names that SQLite would otherwise read as something other than a file.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "tests/engine/prefs/TempFolder.h"
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::Prefs;
+using engine::PrefsEntry;
+
+namespace {
+
+std::string contents(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const std::string& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void runSql(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// True when some log line contains every one of the parts.
+bool loggedWith(std::initializer_list<std::string> parts) {
+    for (const std::string& line : Log::lines()) {
+        bool all = true;
+        for (const std::string& p : parts) all = all && line.find(p) != std::string::npos;
+        if (all) return true;
+    }
+    return false;
+}
+
+class PrefsFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Log::clear(); }
+    void makeStore(std::initializer_list<std::pair<const char*, int>> values) {
+        auto prefs = Prefs::open(path);
+        for (const auto& [key, value] : values) prefs->setInt(key, value);
+    }
+    prefstest::TempFolder folder;
+    std::string path = folder.file("prefs.db");
+};
+
+// ---------------------------------------------------------------- files that are not sound stores
+
+struct UnsoundFile {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+void PrintTo(const UnsoundFile& f, std::ostream* out) {
+    *out << f.name;
+}
+
+void garbage(const std::string& path) {
+    writeFile(path, "these are not the preferences you are looking for\n");
+}
+
+void foreignDatabase(const std::string& path) {
+    runSql(path, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 3)");
+}
+
+void truncatedStore(const std::string& path) {
+    {
+        auto prefs = Prefs::open(path);
+        for (int i = 0; i < 400; ++i) prefs->setInt("record " + std::string(60, 'x') + std::to_string(i), i);
+    }
+    const std::string whole = contents(path);
+    writeFile(path, whole.substr(0, whole.size() / 2));
+}
+
+void storeWithAStrangeRow(const std::string& path) {
+    { Prefs::open(path)->setInt("Progressing", 3); }
+    runSql(path, "INSERT INTO prefs VALUES('Lang', 'int', 'two')");
+}
+
+void storeWithAValueOutOfRange(const std::string& path) {
+    { Prefs::open(path)->setInt("Progressing", 3); }
+    runSql(path, "UPDATE prefs SET value = 5000000000 WHERE key = 'Progressing'");
+}
+
+class PrefsUnsoundFileTest : public PrefsFileTest, public ::testing::WithParamInterface<UnsoundFile> {};
+
+TEST_P(PrefsUnsoundFileTest, IsSetAsideAndTheStoreStartsEmpty) {
+    GetParam().make(path);
+    const std::string original = contents(path);
+    Log::clear();
+
+    auto prefs = Prefs::open(path);
+    const std::string aside = path + ".damaged";
+    ASSERT_TRUE(fs::exists(aside));
+    EXPECT_EQ(contents(aside), original) << "the set-aside file must be the untouched original";
+    EXPECT_TRUE(loggedWith({path, aside})) << "one line names both files";
+    EXPECT_TRUE(prefs->entries().empty());
+
+    // The new store at the old place works and keeps what it is given.
+    prefs->setInt("Progressing", 1);
+    ASSERT_TRUE(prefs->flush());
+    prefs.reset();
+    EXPECT_EQ(Prefs::open(path)->getInt("Progressing", 0), 1);
+    EXPECT_EQ(contents(aside), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefsUnsoundFileTest,
+                         ::testing::Values(UnsoundFile{"Garbage", garbage},
+                                           UnsoundFile{"ForeignDatabase", foreignDatabase},
+                                           UnsoundFile{"TruncatedStore", truncatedStore},
+                                           UnsoundFile{"StrangeRow", storeWithAStrangeRow},
+                                           UnsoundFile{"ValueOutOfRange", storeWithAValueOutOfRange}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsFileTest, ASecondDamagedFileDoesNotReplaceTheFirstSetAside) {
+    garbage(path);
+    Prefs::open(path).reset();
+    writeFile(path, "second");
+    Prefs::open(path).reset();
+    EXPECT_EQ(contents(path + ".damaged").substr(0, 5), "these");
+    EXPECT_EQ(contents(path + ".damaged-2"), "second");
+}
+
+TEST_F(PrefsFileTest, AnEmptyFileIsAnEmptyStore) {
+    writeFile(path, "");
+    auto prefs = Prefs::open(path);
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    prefs->setInt("Panel", 4);
+    ASSERT_TRUE(prefs->flush());
+}
+
+// ---------------------------------------------------------------- reading without changing
+
+TEST_F(PrefsFileTest, ReadingNeverCreatesOrMovesAFile) {
+    std::vector<PrefsEntry> entries;
+    std::string error;
+    EXPECT_FALSE(Prefs::read(path, entries, error));
+    EXPECT_NE(error.find(path), std::string::npos);
+    EXPECT_FALSE(fs::exists(path));
+
+    garbage(path);
+    EXPECT_FALSE(Prefs::read(path, entries, error));
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+
+    fs::remove(path);
+    makeStore({{"Teds", 1}, {"Gate1", 2}});
+    ASSERT_TRUE(Prefs::read(path, entries, error)) << error;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].key, "Gate1");
+    EXPECT_EQ(entries[1].key, "Teds");
+}
+
+// ---------------------------------------------------------------- names and places
+
+TEST_F(PrefsFileTest, NamesThatLookLikeSqliteUrisAreFiles) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.path());
+    for (const std::string name : {"file:prefs.db?mode=memory", ":memory:"}) {
+        {
+            auto prefs = Prefs::open(name);
+            prefs->setInt("Progressing", 6);
+        }
+        EXPECT_TRUE(fs::exists(folder.path() / name)) << name;
+        EXPECT_EQ(Prefs::open(name)->getInt("Progressing", 0), 6) << name;
+    }
+    fs::current_path(before);
+}
+
+TEST_F(PrefsFileTest, TheFolderOfTheStoreIsCreated) {
+    const std::string deep = folder.file("a/b/prefs.db");
+    { Prefs::open(deep)->setInt("Graph", 2); }
+    EXPECT_EQ(Prefs::open(deep)->getInt("Graph", 0), 2);
+}
+
+struct DataHomeCase {
+    const char* xdg;  // null: unset
+    const char* home;
+    const char* expected;
+};
+
+TEST(PrefsDefaultPath, FollowsTheXdgRules) {
+    const DataHomeCase cases[] = {
+        {"/data/me", "/home/me", "/data/me/nightward/prefs.db"},
+        {nullptr, "/home/me", "/home/me/.local/share/nightward/prefs.db"},
+        {"", "/home/me", "/home/me/.local/share/nightward/prefs.db"},
+        {"relative/dir", "/home/me", "/home/me/.local/share/nightward/prefs.db"},
+    };
+    for (const DataHomeCase& c : cases) {
+        if (c.xdg)
+            setenv("XDG_DATA_HOME", c.xdg, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        setenv("HOME", c.home, 1);
+        EXPECT_EQ(Prefs::defaultPath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
+// ---------------------------------------------------------------- files that cannot be written
+// These run in a child process: one drops its privileges, the other limits file sizes.
+
+// Exits the child with a message when a check fails.
+void require(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "failed: %s\n", what);
+    std::_Exit(1);
+}
+
+void readOnlyScenario(const std::string& folderPath, const std::string& path) {
+    { Prefs::open(path)->setInt("Progressing", 3); }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folderPath, fs::perms::all);
+    // The superuser writes through permissions: become nobody.
+    if (geteuid() == 0) require(setgid(65534) == 0 && setuid(65534) == 0, "dropping privileges");
+
+    auto prefs = Prefs::open(path);
+    require(prefs->getInt("Progressing", 0) == 3, "the stored value is readable");
+    require(loggedWith({path, "read-only"}), "opening says the file is read-only");
+    prefs->setInt("Progressing", 4);
+    prefs->setFloat("Gamma", 0.5f);
+    require(!prefs->flush(), "the flush reports failure");
+    require(loggedWith({"could not save to " + path}), "the flush says so in the log");
+    require(prefs->getInt("Progressing", 0) == 4 && prefs->getFloat("Gamma", 0.f) == 0.5f,
+            "values stay in memory");
+    std::_Exit(0);
+}
+
+void diskFullScenario(const std::string& path) {
+    { Prefs::open(path)->setInt("Progressing", 3); }
+    auto prefs = Prefs::open(path);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    require(setrlimit(RLIMIT_FSIZE, &full) == 0, "limiting file sizes");
+
+    for (int i = 0; i < 50; ++i) prefs->setInt("record" + std::to_string(i), i);
+    require(!prefs->flush(), "the flush reports failure");
+    require(loggedWith({"could not save to " + path}), "the flush says so in the log");
+    require(!prefs->flush(), "the next flush tries again and fails again");
+    require(prefs->getInt("record49", 0) == 49, "values stay in memory");
+
+    require(setrlimit(RLIMIT_FSIZE, &limit) == 0, "lifting the limit");
+    require(prefs->flush(), "a flush once there is room succeeds");
+    prefs.reset();
+    auto reopened = Prefs::open(path);
+    require(reopened->getInt("record49", 0) == 49 && reopened->getInt("Progressing", 0) == 3,
+            "everything reached the file");
+    std::_Exit(0);
+}
+
+class PrefsUnwritableTest : public PrefsFileTest {
+  protected:
+    void SetUp() override {
+        PrefsFileTest::SetUp();
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
+};
+
+TEST_F(PrefsUnwritableTest, AReadOnlyFileKeepsValuesInMemoryAndSaysSo) {
+    EXPECT_EXIT(readOnlyScenario(folder.path().string(), path), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(PrefsUnwritableTest, AFullDiskKeepsValuesAndTheNextFlushTriesAgain) {
+    EXPECT_EXIT(diskFullScenario(path), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
