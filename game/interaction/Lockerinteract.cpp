@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Visibility.h"
 #include "game/ghosts/IsAlive.h"
 #include "game/interaction/BeganTouch.h"
