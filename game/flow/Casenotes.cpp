@@ -1,0 +1,7 @@
+#include "game/flow/Casenotes.h"
+
+namespace game {
+
+NW_REGISTER(Casenotes) {}
+
+}  // namespace game

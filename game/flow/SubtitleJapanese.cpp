@@ -1,0 +1,9 @@
+#include "game/flow/SubtitleJapanese.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+NW_REGISTER(SubtitleJapanese) { type.field("text", static_cast<std::string SubtitleJapanese::*>(&Subtitle::text)); }
+
+}  // namespace game

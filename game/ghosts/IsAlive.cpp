@@ -1,0 +1,7 @@
+#include "game/ghosts/IsAlive.h"
+
+namespace game {
+
+NW_REGISTER(IsAlive) {}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// Holder of the number of diary entries unlocked.
+
+#include "engine/core/ClassField.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+/// Loads `Addnotes` from "Notes" at creation and writes it back every frame.
+class Noteadd : public engine::Component {
+    NW_COMPONENT(Noteadd)
+public:
+    /// Diary entries unlocked, 0 to 4.
+    static inline engine::ClassField<int> Addnotes{0};
+
+    /// Loads the count.
+    void start() override;
+    /// Writes the count.
+    void update() override;
+};
+
+}  // namespace game

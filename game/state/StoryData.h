@@ -1,0 +1,26 @@
+#pragma once
+// The story step: the in-memory twin of the stored progress stage.
+
+#include "engine/core/ClassField.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+/// Holds `Story`, loads it at creation and writes it under "Progressing" every frame.
+class StoryData : public engine::Component {
+    NW_COMPONENT(StoryData)
+public:
+    /// The story step, 0 to 12; components raise it or set it.
+    static inline engine::ClassField<int> Story{0};
+
+    /// Loads the story step and unlocks the diary entries and update offer of its stage.
+    void start() override;
+    /// Calls Savedata.
+    void update() override;
+    /// Writes `Story` under "Progressing".
+    void Savedata();
+    /// Raises `Story` by 1 (bound to buttons or animation events).
+    void EventCount();
+};
+
+}  // namespace game
