@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/LoadedScene.h"
 #include "engine/ui/EventSystem.h"
@@ -17,6 +18,7 @@ std::unique_ptr<World> WorldFactory::create(Prefs* prefs, const SceneIndex& inde
     // Input first: the UI events of a frame read the touches sampled in it.
     Input::of(*world);
     EventSystem::of(*world);
+    world->addSystem<PhysicsWorld>();
     AnimationSystem::of(*world);
     AudioSystem::of(*world);
     VideoSystem::of(*world);
