@@ -35,7 +35,9 @@ protected:
     /// Starts at a scene; loads after this point are recorded in `loads`.
     void start(int index) {
         world.startAt(index);
+        if (listening_) return;
         world.onSceneLoaded([this](int i) { loads.push_back(i); });
+        listening_ = true;
     }
 
     /// The stored integer under key (0 when absent).
@@ -44,6 +46,9 @@ protected:
     std::unique_ptr<engine::Prefs> prefs = engine::Prefs::inMemory();
     engine::World world{prefs.get()};
     std::vector<int> loads;
+
+private:
+    bool listening_ = false;
 };
 
 }  // namespace gametest
