@@ -56,12 +56,19 @@ void Binding::invoke(const OpArg& eventValue) const {
     operation->call(*c, useEventValue ? eventValue : argument);
 }
 
+// By index and by copy: a listener may change the list it was called from.
 void fire(const EventBindings& event) {
-    for (const Binding& b : event) b.invoke();
+    for (size_t i = 0; i < event.size(); ++i) {
+        const Binding b = event[i];
+        b.invoke();
+    }
 }
 
 void fire(const EventBindings& event, const OpArg& eventValue) {
-    for (const Binding& b : event) b.invoke(eventValue);
+    for (size_t i = 0; i < event.size(); ++i) {
+        const Binding b = event[i];
+        b.invoke(eventValue);
+    }
 }
 
 }  // namespace engine

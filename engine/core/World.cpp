@@ -221,7 +221,8 @@ void World::stepFrames(int n) {
 }
 
 void World::phase(FramePhase p) {
-    for (auto& s : systems_) s.system->onPhase(p, *this);
+    // By index: a service may add another service while it runs.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->onPhase(p, *this);
 }
 
 void World::step(float unscaledDelta) {

@@ -1,0 +1,79 @@
+#include "engine/scene/SceneBuilder.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/scene/JsonTemplate.h"
+#include "engine/scene/LoadedScene.h"
+
+namespace engine {
+
+GameObject& SceneBuilder::createTree(const ObjectSpec& spec, World& world, GameObject* parent,
+                                     BuildScope& scope, Created& created) {
+    GameObject& object = world.createObject(spec.name, parent);
+    object.setTag(spec.tag);
+    Transform& t = object.transform();
+    t.setLocalPosition(spec.position);
+    t.setLocalEulerAngles(spec.rotation);
+    t.setLocalScale(spec.scale);
+    scope.objects[spec.slot] = &object;
+    for (const ComponentSpec& c : spec.components) {
+        Component& component = object.addComponent(c.type->createComponent());
+        component.setEnabled(c.enabled);
+        scope.components[c.slot] = &component;
+        created.emplace_back(&c, &component);
+    }
+    for (const ObjectSpec& child : spec.children) createTree(child, world, &object, scope, created);
+    object.setActive(spec.active);
+    return object;
+}
+
+void SceneBuilder::writeValues(const Created& created, const BuildScope& scope) {
+    for (const auto& [spec, component] : created) {
+        void* self = spec->type->componentSelf(component);
+        for (const FieldValue& v : spec->values) v.write(v.field->address(self), scope);
+    }
+}
+
+void SceneBuilder::buildScene(const std::shared_ptr<const SceneDescription>& scene, World& world) {
+    LoadedScene* loaded = world.system<LoadedScene>();
+    if (!loaded) loaded = &world.addSystem<LoadedScene>();
+    auto links = std::make_shared<SceneLinks>();
+    loaded->setLinks(links);
+
+    // Assets exist first (empty), so that components and templates can hold them.
+    for (const AssetSpec& a : scene->assets) {
+        links->assets.push_back(a.type->createAsset());
+        links->assets.back()->name = a.name;
+    }
+    for (size_t k = 0; k < scene->templates.size(); ++k) {
+        links->assets.push_back(std::make_shared<JsonTemplate>(scene, k, links));
+        links->assets.back()->name = scene->templates[k].name;
+    }
+
+    BuildScope scope;
+    scope.objects.resize(scene->objectCount);
+    scope.components.resize(scene->componentCount);
+    scope.scene = links.get();
+    Created created;
+    for (const ObjectSpec& o : scene->objects) createTree(o, world, nullptr, scope, created);
+    writeValues(created, scope);
+    for (size_t i = 0; i < scene->assets.size(); ++i) {
+        void* self = scene->assets[i].type->assetSelf(links->assets[i].get());
+        for (const FieldValue& v : scene->assets[i].values) v.write(v.field->address(self), scope);
+    }
+    for (GameObject* o : scope.objects) links->objects.emplace_back(o);
+    for (Component* c : scope.components) links->components.emplace_back(c);
+}
+
+GameObject* SceneBuilder::buildTemplate(const TemplateSpec& spec, World& world, const SceneLinks* scene) {
+    BuildScope scope;
+    scope.objects.resize(spec.objectCount);
+    scope.components.resize(spec.componentCount);
+    scope.scene = scene;
+    Created created;
+    GameObject& root = createTree(spec.root, world, nullptr, scope, created);
+    writeValues(created, scope);
+    return &root;
+}
+
+}  // namespace engine

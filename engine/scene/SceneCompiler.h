@@ -1,0 +1,101 @@
+#pragma once
+// Checks the JSON of a scene file against the class registry and turns it into a
+// SceneDescription. A file with a fault is refused with one LoadError.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Component.h"
+#include "engine/scene/LoadError.h"
+#include "engine/scene/SceneDescription.h"
+
+namespace engine {
+
+class Asset;
+class Component;
+struct FieldType;
+struct OperationInfo;
+
+/// Turns scene JSON into a checked description (see docs/scenes.md for the format).
+class SceneCompiler {
+  public:
+    /// Checks the text of a scene file; returns null and fills error when it is refused.
+    static std::shared_ptr<const SceneDescription> compile(std::string_view text, const std::string& file,
+                                                           LoadError& error);
+
+  private:
+    using Json = nlohmann::json;
+
+    /// A name declared by "id" somewhere in the file.
+    struct Declared {
+        enum class Kind { Object, Component, Asset } kind = Kind::Object;
+        int scope = 0;  ///< 0 the scene, k+1 template k; assets are always 0
+        int slot = 0;
+        const TypeInfo* type = nullptr;  ///< class of a component or registered asset
+        bool isTemplate = false;
+        std::vector<std::pair<int, const TypeInfo*>> components;  ///< of an object: slot, class
+        std::string path;
+    };
+    /// Where a reference points, as seen from the scope that holds it.
+    struct Target {
+        bool fromScene = false;  ///< true: a template's reference into the loaded scene
+        int slot = 0;
+    };
+
+    explicit SceneCompiler(std::string file) : file_(std::move(file)) {}
+
+    [[noreturn]] void fail(const std::string& path, const std::string& reason) const;
+    void compileRoot(const Json& root, SceneDescription& out);
+
+    // First pass: every id, every slot.
+    void declareAssets(const Json& root);
+    void declareObject(const Json& object, const std::string& path, int scope, int depth, int& objects,
+                       int& components);
+    void declare(const std::string& id, Declared entry);
+
+    // Second pass: the specs.
+    ObjectSpec compileObject(const Json& object, const std::string& path, int scope, int depth);
+    ComponentSpec compileComponent(const Json& component, const std::string& path, int scope);
+    AssetSpec compileAsset(const Json& asset, const std::string& path, int scope, int depth);
+    std::vector<FieldValue> compileFields(const TypeInfo& type, const Json& fields, const std::string& path,
+                                          int scope, int depth);
+    ValueWriter compileValue(const FieldType& type, const Json& value, const std::string& path, int scope,
+                             int depth);
+    ValueWriter compileScalar(const FieldType& type, const Json& value, const std::string& path);
+    ValueWriter compileObjectRef(const Json& value, const std::string& path, int scope);
+    ValueWriter compileComponentRef(const FieldType& type, const Json& value, const std::string& path,
+                                    int scope);
+    ValueWriter compileAssetRef(const FieldType& type, const Json& value, const std::string& path, int scope,
+                                int depth);
+    ValueWriter compileBinding(const Json& value, const std::string& path, int scope);
+    ValueWriter compileArray(const FieldType& type, const Json& value, const std::string& path, int scope,
+                             int depth);
+
+    // Helpers.
+    const Declared& lookup(const Json& id, const std::string& path) const;
+    Target targetOf(const Declared& entry, const std::string& id, int scope, const std::string& path) const;
+    const TypeInfo& componentClass(const Json& component, const std::string& path) const;
+    const Component& componentPrototype(const TypeInfo& type);
+    const Asset& assetPrototype(const Declared& entry);
+    int intValue(const Json& value, const std::string& path, const std::string& what) const;
+    float floatValue(const Json& value, const std::string& path, const std::string& what) const;
+    void checkKeys(const Json& object, const std::string& path,
+                   std::initializer_list<std::string_view> keys) const;
+
+    std::string file_;
+    std::map<std::string, Declared, std::less<>> ids_;
+    std::unordered_map<const Json*, int> objectSlots_;
+    std::unordered_map<const Json*, int> componentSlots_;
+    std::map<const TypeInfo*, std::unique_ptr<Component>> componentPrototypes_;
+    std::map<const TypeInfo*, std::shared_ptr<Asset>> assetPrototypes_;
+    std::shared_ptr<Asset> templatePrototype_;
+    int assetCount_ = 0;
+};
+
+}  // namespace engine

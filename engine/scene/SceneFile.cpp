@@ -1,0 +1,27 @@
+#include "engine/scene/SceneFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/scene/SceneCompiler.h"
+
+namespace engine {
+
+std::shared_ptr<const SceneDescription> SceneFile::load(const std::filesystem::path& path,
+                                                        const std::string& shownName, LoadError& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = {shownName, "", "cannot open the file (missing, or not a regular file)"};
+        return nullptr;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        error = {shownName, "", "cannot read the file"};
+        return nullptr;
+    }
+    return SceneCompiler::compile(text.str(), shownName, error);
+}
+
+}  // namespace engine
