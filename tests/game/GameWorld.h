@@ -16,7 +16,7 @@
 namespace gametest {
 
 class GameWorld : public ::testing::Test {
-protected:
+  protected:
     using Build = std::function<void(engine::World&)>;
 
     void SetUp() override {
@@ -47,7 +47,7 @@ protected:
     engine::World world{prefs.get()};
     std::vector<int> loads;
 
-private:
+  private:
     bool listening_ = false;
 };
 

@@ -1,5 +1,6 @@
 // Scene set-up by stage, video endings, and the helpers that force stored or shared state.
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/VideoSystem.h"
 #include "game/flow/Awakeningtrigger.h"
@@ -7,6 +8,7 @@
 #include "game/flow/Cinematicmanager.h"
 #include "game/flow/Disableall.h"
 #include "game/flow/Endchapter.h"
+#include "game/flow/Endtrigger.h"
 #include "game/flow/Ghostdisapear.h"
 #include "game/flow/Scriptmodifiyer.h"
 #include "game/flow/Teststory.h"
@@ -24,7 +26,7 @@ namespace {
 using engine::World;
 
 class ChapterTest : public gametest::GameWorld {
-protected:
+  protected:
     static std::vector<engine::ObjectRef> objects(World& w, const char* prefix, int n) {
         std::vector<engine::ObjectRef> out;
         for (int i = 0; i < n; ++i) out.push_back(w.createObject(prefix + std::to_string(i)).ref());
@@ -46,7 +48,8 @@ protected:
 };
 
 TEST_F(ChapterTest, VideoSceneEndLeadsOnByStage) {
-    const std::pair<int, int> rows[] = {{1, 3}, {6, 3}, {9, 3}, {11, 12}, {12, 0}, {0, -1}, {5, -1}, {10, -1}};
+    const std::pair<int, int> rows[] = {{1, 3},  {6, 3},  {9, 3},  {11, 12},
+                                        {12, 0}, {0, -1}, {5, -1}, {10, -1}};
     for (const auto& [stage, expected] : rows) {
         SCOPED_TRACE(stage);
         prefs->setInt("Progressing", stage);
@@ -56,8 +59,10 @@ TEST_F(ChapterTest, VideoSceneEndLeadsOnByStage) {
         world.stepFrames(20);
         EXPECT_TRUE(loads.empty()) << "nothing before the end";
         world.stepFrames(20);
-        if (expected < 0) EXPECT_TRUE(loads.empty());
-        else EXPECT_EQ(loads, std::vector<int>{expected});
+        if (expected < 0)
+            EXPECT_TRUE(loads.empty());
+        else
+            EXPECT_EQ(loads, std::vector<int>{expected});
     }
 }
 
@@ -76,8 +81,10 @@ TEST_F(ChapterTest, AwakeningCinematicLeadsToTheHospitalAtStageFive) {
         cinematic->Onplayscenematic();
         cinematic->videoPlayer->play();
         world.stepFrames(40);
-        if (expected < 0) EXPECT_TRUE(loads.empty());
-        else EXPECT_EQ(loads, std::vector<int>{expected});
+        if (expected < 0)
+            EXPECT_TRUE(loads.empty());
+        else
+            EXPECT_EQ(loads, std::vector<int>{expected});
     }
 }
 
@@ -142,7 +149,8 @@ TEST_F(ChapterTest, StageNineRunsThePhoneCameraSet) {
             chapter = &w.createObject("chapter").addComponent<game::Chaptertwo>();
             chapter->maincam = w.createObject("maincam").ref();
             chapter->screengrid = w.createObject("grid").ref();
-            chapter->multipleTargetIndicator = &w.createObject("m").addComponent<game::MultipleTargetIndicator>();
+            chapter->multipleTargetIndicator =
+                &w.createObject("m").addComponent<game::MultipleTargetIndicator>();
             chapter->iphonerecognition = &w.createObject("p").addComponent<game::Iphonerecognition>();
         });
         world.startAt(8);
@@ -179,7 +187,8 @@ TEST_F(ChapterTest, LastChapterSetsUpByTheInMemoryStoryStep) {
 }
 
 TEST_F(ChapterTest, GhostsStayOnlyUpToStageEight) {
-    for (const auto& [stage, present] : {std::pair{-1, true}, std::pair{8, true}, std::pair{9, false}, std::pair{12, false}}) {
+    for (const auto& [stage, present] :
+         {std::pair{-1, true}, std::pair{8, true}, std::pair{9, false}, std::pair{12, false}}) {
         SCOPED_TRACE(stage);
         prefs->setInt("Progressing", stage);
         game::Ghostdisapear* ghosts = nullptr;
@@ -224,6 +233,36 @@ TEST_F(ChapterTest, TeststoryForcesOrEmptiesTheToolCounts) {
         EXPECT_EQ(counts, ismodd ? (std::vector<int>{1, 2, 3, 4}) : (std::vector<int>{0, 0, 0, 0}));
         EXPECT_EQ(game::Toyghost::_toyint.get(), ismodd ? 1 : 0);
     }
+}
+
+TEST_F(ChapterTest, EndTriggerWaitsForTheLastDoorThenStartsTheChaseForThePlayer) {
+    game::Endtrigger::Activetrigger = true;  // left over from an earlier scene
+    game::Endtrigger* trigger = nullptr;
+    engine::GameObject* player = nullptr;
+    engine::GameObject* ghost = nullptr;
+    scene(7, [&](World& w) {
+        auto& o = w.createObject("end");
+        o.addComponent<engine::BoxCollider>().isTrigger = true;
+        trigger = &o.addComponent<game::Endtrigger>();
+        player = &w.createObject("player");
+        player->setTag("Player");
+        ghost = &w.createObject("ghost");
+    });
+    world.startAt(7);
+    game::StoryData::Story = 7;
+    world.step();
+    EXPECT_FALSE(game::Endtrigger::Activetrigger.get()) << "disarmed at creation";
+    EXPECT_FALSE(trigger->boxCollider->enabled());
+
+    game::Endtrigger::Activetrigger = true;  // the last door was opened
+    world.step();
+    EXPECT_TRUE(trigger->boxCollider->enabled());
+    trigger->onTriggerEnter(*ghost);
+    EXPECT_EQ(game::StoryData::Story.get(), 7);
+    EXPECT_FALSE(game::Endtrigger::goChase.get());
+    trigger->onTriggerEnter(*player);
+    EXPECT_EQ(game::StoryData::Story.get(), 8);
+    EXPECT_TRUE(game::Endtrigger::goChase.get());
 }
 
 }  // namespace

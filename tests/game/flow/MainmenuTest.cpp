@@ -16,12 +16,14 @@ namespace {
 using engine::World;
 
 class MainmenuTest : public gametest::GameWorld {
-protected:
+  protected:
     void startMenu() {
         scene(10, [this](World& w) {
             menu = &w.createObject("menu").addComponent<game::Mainmenu>();
-            for (const char* name : {"notice", "unlocked"}) menu->extras.push_back(w.createObject(name).ref());
-            for (int i = 0; i < 7; ++i) menu->photosd.push_back(w.createObject("page" + std::to_string(i)).ref());
+            for (const char* name : {"notice", "unlocked"})
+                menu->extras.push_back(w.createObject(name).ref());
+            for (int i = 0; i < 7; ++i)
+                menu->photosd.push_back(w.createObject("page" + std::to_string(i)).ref());
             menu->intropanel = w.createObject("intro").ref();
             menu->credits = w.createObject("credits").ref();
             menu->photoholdings = w.createObject("gallery").ref();
@@ -52,16 +54,18 @@ TEST_P(ContinueByStage, LoadsExactlyTheSceneOfTheStoredStage) {
     startMenu();
     menu->Continue();
     world.step();
-    if (scene < 0) EXPECT_TRUE(loads.empty());
-    else EXPECT_EQ(loads, std::vector<int>{scene});
+    if (scene < 0)
+        EXPECT_TRUE(loads.empty());
+    else
+        EXPECT_EQ(loads, std::vector<int>{scene});
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ContinueByStage,
-                         ::testing::Values(std::pair{-2, 3}, std::pair{-1, 3}, std::pair{0, 11}, std::pair{1, 3},
-                                           std::pair{2, 3}, std::pair{3, 3}, std::pair{4, 3}, std::pair{5, 3},
-                                           std::pair{6, 3}, std::pair{7, 3}, std::pair{8, 3}, std::pair{9, 8},
-                                           std::pair{10, 8}, std::pair{11, 12}, std::pair{12, 3},
-                                           std::pair{13, -1}, std::pair{14, -1}));
+                         ::testing::Values(std::pair{-2, 3}, std::pair{-1, 3}, std::pair{0, 11},
+                                           std::pair{1, 3}, std::pair{2, 3}, std::pair{3, 3}, std::pair{4, 3},
+                                           std::pair{5, 3}, std::pair{6, 3}, std::pair{7, 3}, std::pair{8, 3},
+                                           std::pair{9, 8}, std::pair{10, 8}, std::pair{11, 12},
+                                           std::pair{12, 3}, std::pair{13, -1}, std::pair{14, -1}));
 
 TEST_F(MainmenuTest, FreshInstallationShowsIntroLocksGalleryAndNotice) {
     startMenu();

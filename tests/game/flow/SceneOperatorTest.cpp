@@ -13,7 +13,7 @@ using engine::World;
 using game::SceneOperator;
 
 class SceneOperatorTest : public gametest::GameWorld {
-protected:
+  protected:
     void startScene(bool isopening = false, bool openingtranform = true) {
         scene(4, [=, this](World& w) {
             auto& o = w.createObject("director");
@@ -42,7 +42,8 @@ protected:
         c->name = name;
         return c;
     }
-    std::shared_ptr<engine::AudioClip> ladder = clip("ladder"), ordinary = clip("ordinary"), extra = clip("extra");
+    std::shared_ptr<engine::AudioClip> ladder = clip("ladder"), ordinary = clip("ordinary"),
+                                       extra = clip("extra");
     SceneOperator* director = nullptr;
     engine::AudioSource* source = nullptr;
 };
@@ -90,8 +91,10 @@ class TransitionSound : public SceneOperatorTest, public ::testing::WithParamInt
 TEST_P(TransitionSound, DoorKindPicksTheSoundAndTheHunting) {
     const SoundRow& row = GetParam();
     startScene();
-    if (!row.withExtra) director->extra = nullptr;
-    else director->extra = extra;
+    if (!row.withExtra)
+        director->extra = nullptr;
+    else
+        director->extra = extra;
     SceneOperator::isLadder = row.isLadder;
     SceneOperator::Whatscene = row.destination;
     SceneOperator::forenemies = row.huntingBefore;
@@ -117,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SoundRow>& i) { return std::string(i.param.name); });
 
 TEST_F(SceneOperatorTest, TransitionEndLoadsTheSceneOfTheStoredDestination) {
-    const std::pair<int, int> rows[] = {{0, 3}, {1, 4}, {2, 5},  {3, 6},  {4, 7},
+    const std::pair<int, int> rows[] = {{0, 3}, {1, 4},  {2, 5}, {3, 6},  {4, 7},
                                         {5, 8}, {6, -1}, {7, 2}, {8, -1}, {-1, -1}};
     for (const auto& [destination, expected] : rows) {
         SCOPED_TRACE(destination);
@@ -127,8 +130,10 @@ TEST_F(SceneOperatorTest, TransitionEndLoadsTheSceneOfTheStoredDestination) {
         prefs->setInt("Panel", destination);
         director->OutCemitery();
         world.step();
-        if (expected < 0) EXPECT_TRUE(loads.empty());
-        else EXPECT_EQ(loads, std::vector<int>{expected});
+        if (expected < 0)
+            EXPECT_TRUE(loads.empty());
+        else
+            EXPECT_EQ(loads, std::vector<int>{expected});
         EXPECT_EQ(engine::Log::contains("Successfully"), destination == 6);
     }
 }

@@ -16,7 +16,7 @@ using game::Storypanel;
 using game::Texts;
 
 class StorypanelTest : public gametest::GameWorld {
-protected:
+  protected:
     void startPanel(int stage, bool prologue = false, int scene = 3) {
         prefs->setInt("Progressing", stage);
         this->scene(scene, [=, this](World& w) {
@@ -65,9 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Stages, PanelByStage,
                                            PanelRow{-1, true, "as made"}));
 
 TEST_F(StorypanelTest, NightLineIsWrittenInTheStoredLanguage) {
-    const std::pair<int, std::string> rows[] = {{0, "Night 7"}, {1, "夜 7"},      {2, "夜晚 7"},
-                                                {3, "밤 7"},    {4, "Ночь 7"},   {5, "as made"},
-                                                {-1, "as made"}};
+    const std::pair<int, std::string> rows[] = {{0, "Night 7"}, {1, "夜 7"},    {2, "夜晚 7"},  {3, "밤 7"},
+                                                {4, "Ночь 7"},  {5, "as made"}, {-1, "as made"}};
     for (const auto& [language, expected] : rows) {
         SCOPED_TRACE(language);
         prefs->setInt("Lang", language);
@@ -88,8 +87,8 @@ TEST_F(StorypanelTest, TapClosesThePanelWhereTheStageAllowsIt) {
         bool prologue;
         bool openAfterTap;
     };
-    for (const Row& row : {Row{0, false, false}, Row{1, false, false}, Row{1, true, true}, Row{9, false, false},
-                           Row{4, true, false}, Row{-1, false, true}}) {
+    for (const Row& row : {Row{0, false, false}, Row{1, false, false}, Row{1, true, true},
+                           Row{9, false, false}, Row{4, true, false}, Row{-1, false, true}}) {
         SCOPED_TRACE(row.stage);
         startPanel(row.stage, row.prologue);
         panel->panelstory->setActive(true);

@@ -21,7 +21,7 @@ std::shared_ptr<T> line(double start, double end, std::string text) {
 }
 
 class SubtitlevideoTest : public gametest::GameWorld {
-protected:
+  protected:
     void SetUp() override {
         GameWorld::SetUp();
         scene(2, [this](World& w) {
@@ -33,7 +33,8 @@ protected:
             subs = &o.addComponent<game::Subtitlevideo>();
             subs->videoPlayer = player;
             subs->subtitleText = &w.createObject("label").addComponent<engine::Label>();
-            subs->subtitles = {line<game::Subtitle>(1.0, 2.0, "first"), line<game::Subtitle>(2.0, 3.0, "second"),
+            subs->subtitles = {line<game::Subtitle>(1.0, 2.0, "first"),
+                               line<game::Subtitle>(2.0, 3.0, "second"),
                                line<game::Subtitle>(5.0, 6.0, "after a gap")};
             subs->japsub = {line<game::SubtitleJapanese>(0.0, 10.0, "ja")};
             subs->chinsub = {line<game::SubtitleChinese>(0.0, 10.0, "zh")};
@@ -54,8 +55,8 @@ protected:
 };
 
 TEST_F(SubtitlevideoTest, ShowsTheFirstWindowHoldingTheTimeInclusive) {
-    const std::pair<double, std::string> rows[] = {{0.5, ""},      {1.0, "first"}, {1.5, "first"},
-                                                   {2.0, "first"}, {2.5, "second"}, {3.0, "second"},
+    const std::pair<double, std::string> rows[] = {{0.5, ""},      {1.0, "first"},       {1.5, "first"},
+                                                   {2.0, "first"}, {2.5, "second"},      {3.0, "second"},
                                                    {4.0, ""},      {5.0, "after a gap"}, {6.5, ""}};
     for (const auto& [t, expected] : rows) {
         SCOPED_TRACE(t);
@@ -82,7 +83,7 @@ TEST_F(SubtitlevideoTest, StoredAndInMemoryLanguageEachPickTheirLists) {
     };
     // 0 and 1 follow the store, 2 to 4 the in-memory index; the last operation run decides,
     // and with none run the label keeps its last text.
-    const Row rows[] = {{0, 0, "first"}, {1, 1, "ja"}, {2, 2, "zh"}, {3, 3, "ko"}, {4, 4, "ru"},
+    const Row rows[] = {{0, 0, "first"}, {1, 1, "ja"}, {2, 2, "zh"}, {3, 3, "ko"},   {4, 4, "ru"},
                         {2, 0, "kept"},  {0, 3, "ko"}, {1, 4, "ru"}, {4, 1, "kept"}, {7, 7, "kept"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.stored) + "/" + std::to_string(row.inMemory));

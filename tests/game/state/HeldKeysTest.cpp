@@ -2,13 +2,13 @@
 
 #include <functional>
 
+#include "game/flow/SceneOperator.h"
+#include "game/flow/Storypanel.h"
 #include "game/ghosts/Toyghost.h"
 #include "game/items/Inventory.h"
 #include "game/items/Noteadd.h"
 #include "game/settings/Datamanager.h"
 #include "game/settings/Datasettings.h"
-#include "game/flow/SceneOperator.h"
-#include "game/flow/Storypanel.h"
 #include "game/state/StoryData.h"
 #include "tests/game/GameWorld.h"
 
@@ -99,7 +99,9 @@ TEST_F(HeldKeysTest, StoryPanelCountsNightsFromTheStoredNumber) {
     for (const Row& row : {Row{true, 0, 12}, Row{true, 30, 12}, Row{false, 12, 13}, Row{false, 6, 7}}) {
         SCOPED_TRACE(row.storedNights);
         prefs->setInt("Pernig", row.storedNights);
-        scene(3, [&](World& w) { w.createObject("panel").addComponent<game::Storypanel>().isproluge = row.prologue; });
+        scene(3, [&](World& w) {
+            w.createObject("panel").addComponent<game::Storypanel>().isproluge = row.prologue;
+        });
         world.startAt(3);
         world.step();
         EXPECT_EQ(game::Storypanel::pernights.get(), row.expected);

@@ -18,7 +18,7 @@ using engine::World;
 
 // Runs an action in its per-frame step once: a button pressed during the frame.
 class Press : public engine::Component {
-public:
+  public:
     std::function<void()> action;
     void update() override {
         if (action) std::exchange(action, nullptr)();
@@ -26,7 +26,7 @@ public:
 };
 
 class NewGameTest : public gametest::GameWorld {
-protected:
+  protected:
     void SetUp() override {
         GameWorld::SetUp();
         prefs->setInt("Progressing", 12);

@@ -16,7 +16,7 @@ using engine::World;
 using game::StoryData;
 
 class StoryStateTest : public gametest::GameWorld {
-protected:
+  protected:
     // A scene with the StoryData, a door with Awakeningtrigger and the second-floor trigger.
     void startStoryScene(int storedStage) {
         prefs->setInt("Progressing", storedStage);
@@ -55,7 +55,7 @@ TEST_F(StoryStateTest, CreationUnlocksDiaryEntriesAndUpdateOfferByStage) {
         int newapk;
     };
     // -1 marks the flag as untouched (it keeps the value it had).
-    const Row rows[] = {{0, -1, -1}, {3, -1, -1}, {4, 1, -1}, {5, 2, 1}, {6, 3, -1},
+    const Row rows[] = {{0, -1, -1}, {3, -1, -1}, {4, 1, -1},  {5, 2, 1},    {6, 3, -1},
                         {7, -1, -1}, {8, 4, -1},  {9, -1, -1}, {12, -1, -1}, {-3, -1, -1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stage);
@@ -80,7 +80,7 @@ struct RoadStep {
 };
 
 class StageRoad : public StoryStateTest, public ::testing::WithParamInterface<RoadStep> {
-public:
+  public:
     game::Awakeningtrigger& door() { return *awakening; }
     game::Goingsecond& floor() { return *second; }
     engine::GameObject& thePlayer() { return *player; }
@@ -101,29 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
     Road, StageRoad,
     ::testing::Values(
         RoadStep{"EventCountRaises", 3, [](StageRoad& t) { t.data().EventCount(); }, 4},
-        RoadStep{"EventCountIsRelative", 12, [](StageRoad& t) { t.data().EventCount(); },
-                 13},
+        RoadStep{"EventCountIsRelative", 12, [](StageRoad& t) { t.data().EventCount(); }, 13},
         RoadStep{"TwoRaisesInOneFrameAdvanceTwo", 1,
                  [](StageRoad& t) {
                      t.data().EventCount();
                      t.data().EventCount();
                  },
                  3},
-        RoadStep{"AwakeningDoorAtFourRaises", 4, [](StageRoad& t) { t.door().Goingplay(); },
-                 5},
-        RoadStep{"AwakeningDoorElsewhereDoesNothing", 5,
-                 [](StageRoad& t) { t.door().Goingplay(); }, 5},
-        RoadStep{"AwakeningDoorBelowDoesNothing", 3,
-                 [](StageRoad& t) { t.door().Goingplay(); }, 3},
+        RoadStep{"AwakeningDoorAtFourRaises", 4, [](StageRoad& t) { t.door().Goingplay(); }, 5},
+        RoadStep{"AwakeningDoorElsewhereDoesNothing", 5, [](StageRoad& t) { t.door().Goingplay(); }, 5},
+        RoadStep{"AwakeningDoorBelowDoesNothing", 3, [](StageRoad& t) { t.door().Goingplay(); }, 3},
         RoadStep{"SecondFloorSetsElevenForAnyCollider", 10,
-                 [](StageRoad& t) {
-                     t.floor().onTriggerEnter(t.theGhost());
-                 },
-                 11},
-        RoadStep{"SecondFloorSetIsAbsolute", 12,
-                 [](StageRoad& t) {
-                     t.floor().onTriggerEnter(t.theGhost());
-                 },
+                 [](StageRoad& t) { t.floor().onTriggerEnter(t.theGhost()); }, 11},
+        RoadStep{"SecondFloorSetIsAbsolute", 12, [](StageRoad& t) { t.floor().onTriggerEnter(t.theGhost()); },
                  11}),
     [](const ::testing::TestParamInfo<RoadStep>& info) { return std::string(info.param.name); });
 
