@@ -10,6 +10,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -462,6 +463,11 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
     hit.rigidbody = hit.collider->attachedRigidbody();
     hit.gameObject = hit.rigidbody ? &hit.rigidbody->gameObject() : &hit.collider->gameObject();
     return hit;
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycastThroughScreenPoint(const Camera& camera, Vec2 screenPixels,
+                                                                  float maxDistance) {
+    return raycast(camera.screenPointToRay(screenPixels), maxDistance);
 }
 
 std::optional<RaycastHit> PhysicsWorld::sweepCapsule(const Vec3& from, const Vec3& to, float radius,

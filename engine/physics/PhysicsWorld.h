@@ -10,6 +10,7 @@
 #include "engine/core/System.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/Ray.h"
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
@@ -20,6 +21,7 @@ class btDiscreteDynamicsWorld;
 
 namespace engine {
 
+class Camera;
 class Collider;
 class Rigidbody;
 
@@ -44,6 +46,14 @@ class PhysicsWorld : public System {
     /// A zero direction hits nothing; a ray starting inside a collider does not hit that collider.
     std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction,
                                       float maxDistance = std::numeric_limits<float>::infinity());
+    /// The nearest hit along a ray.
+    std::optional<RaycastHit> raycast(const Ray& ray,
+                                      float maxDistance = std::numeric_limits<float>::infinity()) {
+        return raycast(ray.origin, ray.direction, maxDistance);
+    }
+    /// The nearest hit of the ray from a camera through a screen point (pixels, origin bottom-left).
+    std::optional<RaycastHit> raycastThroughScreenPoint(
+        const Camera& camera, Vec2 screenPixels, float maxDistance = std::numeric_limits<float>::infinity());
     /// The first non-trigger collider an upright capsule meets when swept from one centre to another.
     std::optional<RaycastHit> sweepCapsule(const Vec3& from, const Vec3& to, float radius, float height,
                                            const Collider* ignore);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using engine::Vec3;
@@ -109,5 +111,35 @@ INSTANTIATE_TEST_SUITE_P(Bodies, HitNamingTest,
                                            NamingCase{"BodyOnCollider", false, true, "Child"},
                                            NamingCase{"NearestBodyWins", true, true, "Child"}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+
+namespace {
+
+// The keypad tap: a ray from a camera through a screen point.
+class ScreenPointRayTest : public PhysicsFixture {
+  protected:
+    void SetUp() override {
+        engine::GameObject& eye = world.createObject("Eye");
+        eye.transform().setPosition({0, 1, 0});
+        camera = &eye.addComponent<engine::Camera>();
+        box("Ahead", {0, 1, 10});
+        box("Right", {4, 1, 10});
+    }
+    std::string tapped(engine::Vec2 pixels) {
+        auto hit = physics.raycastThroughScreenPoint(*camera, pixels);
+        return hit ? hit->gameObject->name() : std::string();
+    }
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(ScreenPointRayTest, TheRayThroughAScreenPointHitsWhatIsDrawnThere) {
+    const engine::Vec2 screen = engine::Input::screenSizeOf(world);
+    EXPECT_EQ(tapped(screen * 0.5f), "Ahead");
+    const engine::Vec3 right = camera->worldToScreenPoint({4, 1, 9.5f});
+    EXPECT_EQ(tapped({right.x, right.y}), "Right");
+    EXPECT_EQ(tapped({(screen.x * 0.5f + right.x) * 0.5f, right.y}), "") << "between the two boxes";
+    EXPECT_EQ(tapped({screen.x * 0.5f, screen.y * 0.9f}), "") << "above them";
+}
 
 }  // namespace
