@@ -1,14 +1,44 @@
-// `nightward run`.
+// `nightward run`: the headless runner.
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "app/Commands.h"
+#include "app/RunOptions.h"
+#include "app/Runner.h"
+#include "app/Script.h"
 
 namespace app {
 
-int runCommand(int, char**) {
-    std::fprintf(stderr, "nightward run: not available in this build yet\n");
-    return 2;
+int runCommand(int argc, char** argv) {
+    std::string error;
+    const std::optional<RunOptions> options = RunOptions::parse(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "nightward run: %s\n%s", error.c_str(), RunOptions::usage());
+        return Runner::kBadInput;
+    }
+    if (options->help) {
+        std::fputs(RunOptions::usage(), stdout);
+        return Runner::kOk;
+    }
+    std::optional<Script> script = Script();
+    if (!options->scriptPath.empty()) {
+        std::ifstream in(options->scriptPath, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "nightward run: cannot open the script %s\n", options->scriptPath.c_str());
+            return Runner::kBadInput;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        script = Script::parse(text.str(), error);
+        if (!script) {
+            std::fprintf(stderr, "nightward run: %s: %s\n", options->scriptPath.c_str(), error.c_str());
+            return Runner::kBadInput;
+        }
+    }
+    Runner runner(*options, stdout);
+    return runner.run(*script);
 }
 
 }  // namespace app

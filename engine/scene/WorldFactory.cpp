@@ -1,13 +1,28 @@
 #include "engine/scene/WorldFactory.h"
 
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/scene/LoadedScene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/video/VideoSystem.h"
 
 namespace engine {
 
 std::unique_ptr<World> WorldFactory::create(Prefs* prefs, const SceneIndex& index,
                                             SceneIndex::ErrorHandler onError) {
     auto world = std::make_unique<World>(prefs);
+    // Input first: the UI events of a frame read the touches sampled in it.
+    Input::of(*world);
+    EventSystem::of(*world);
+    world->addSystem<PhysicsWorld>();
+    AnimationSystem::of(*world);
+    AudioSystem::of(*world);
+    VideoSystem::of(*world);
+    QualitySettings::of(*world);
     world->addSystem<LoadedScene>();
     index.install(world->scenes(), std::move(onError));
     return world;

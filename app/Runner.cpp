@@ -1,0 +1,342 @@
+#include "app/Runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneIndex.h"
+#include "engine/scene/WorldFactory.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kStageKey = "Progressing";
+constexpr float kTeleportDistance = 1.5f;  // metres between the player and what it is sent to
+constexpr int kNoFrames = 600;             // frames of a run without a script or --frames
+
+std::string seconds(double t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", t);
+    return buf;
+}
+
+std::string quotedText(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
+engine::GameObject& topLevel(engine::GameObject& object) {
+    engine::Transform* t = &object.transform();
+    while (t->parent()) t = t->parent();
+    return t->gameObject();
+}
+
+}  // namespace
+
+Runner::Runner(RunOptions options, std::FILE* out) : options_(std::move(options)), out_(out) {}
+
+Runner::~Runner() {
+    engine::Log::setSink({});
+    world_.reset();  // before the store it writes to
+    prefs_.reset();
+}
+
+void Runner::event(const std::string& text) {
+    const engine::Time& t = world_->time();
+    std::fprintf(out_, "[%llu %ss] %s\n", static_cast<unsigned long long>(t.frameCount),
+                 seconds(t.time).c_str(), text.c_str());
+    std::fflush(out_);
+}
+
+int Runner::stageStored() const {
+    return prefs_->getInt(kStageKey, 0);
+}
+
+int Runner::setUp() {
+    engine::SceneIndex index;
+    engine::LoadError error;
+    if (!index.load(options_.indexPath, error)) {
+        std::fprintf(stderr, "nightward run: %s\n", error.message().c_str());
+        return kBadInput;
+    }
+    const std::string prefsPath =
+        options_.prefsPath.empty() ? engine::Prefs::defaultPath() : options_.prefsPath;
+    prefs_ = engine::Prefs::open(prefsPath);
+    if (!prefs_) {
+        std::fprintf(stderr, "nightward run: cannot open the preference store %s\n", prefsPath.c_str());
+        return kBadInput;
+    }
+    world_ = engine::WorldFactory::create(
+        prefs_.get(), index, [this](const engine::LoadError& e) { contentError_ = e.message(); });
+    world_->time().fixedFrameTime = options_.frameTime;
+    engine::Input::of(*world_).setScreenSize(options_.screen);
+    engine::Log::setSink([this](const std::string& line) {
+        logLines_.push_back(line);
+        if (world_) event("log " + quotedText(line));
+    });
+    world_->onSceneLoaded([this](int scene) {
+        if (!world_->scenes().has(scene)) {
+            contentError_ = "scene " + std::to_string(scene) + " is not listed in " + options_.indexPath;
+            return;
+        }
+        if (contentError_.empty())
+            event("scene " + std::to_string(scene) + " loaded (" + world_->scenes().name(scene) + ")");
+    });
+    if (prefs_->hasKey(kStageKey)) {
+        stage_ = stageStored();
+        event("stage " + std::to_string(*stage_));
+    }
+    world_->startAt(options_.scene);
+    afterFrame();
+    if (!contentError_.empty()) {
+        std::fprintf(stderr, "nightward run: %s\n", contentError_.c_str());
+        return kBadInput;
+    }
+    return kOk;
+}
+
+void Runner::afterFrame() {
+    if (!prefs_->hasKey(kStageKey)) return;
+    const int now = stageStored();
+    if (stage_ != now) {
+        stage_ = now;
+        event("stage " + std::to_string(now));
+    }
+}
+
+Runner::Outcome Runner::step(int frames) {
+    engine::Input& input = engine::Input::of(*world_);
+    for (int i = 0; i < frames; ++i) {
+        if (options_.frames && world_->time().frameCount >= static_cast<uint64_t>(*options_.frames)) {
+            event("stopped at the frame limit of " + std::to_string(*options_.frames));
+            return kFailed;
+        }
+        if (shakeFramesLeft_ > 0) {
+            // Alternate hard jolts while shaking, then rest under gravity.
+            --shakeFramesLeft_;
+            input.setAcceleration(shakeFramesLeft_ % 2 ? engine::Vec3(3.f, 0.f, 0.f)
+                                                       : engine::Vec3(-3.f, 0.f, 0.f));
+            if (shakeFramesLeft_ == 0) input.setAcceleration(engine::Vec3(0.f, -1.f, 0.f));
+        }
+        world_->step();
+        afterFrame();
+        if (!contentError_.empty()) {
+            std::fprintf(stderr, "nightward run: %s\n", contentError_.c_str());
+            return kBadInput;
+        }
+        if (world_->quitRequested()) {
+            event("the game quit");
+            return kOk;
+        }
+    }
+    return std::nullopt;
+}
+
+Runner::Outcome Runner::fail(const ScriptCommand& c, int code, const std::string& reason) {
+    event("line " + std::to_string(c.line) + ": " + c.text + ": " + reason);
+    if (code == kBadInput)
+        std::fprintf(stderr, "nightward run: %s: line %d: %s\n", options_.scriptPath.c_str(), c.line,
+                     reason.c_str());
+    return code;
+}
+
+engine::GameObject* Runner::named(const std::string& name) const {
+    if (engine::GameObject* o = world_->findObject(name)) return o;
+    return world_->findObjectIncludingInactive(name);
+}
+
+Runner::Outcome Runner::waitSeconds(const ScriptCommand& c) {
+    const double target = world_->time().time + c.seconds;
+    // Game time stands still while paused; give up well after the time should have passed.
+    const int most = static_cast<int>(std::ceil(c.seconds / options_.frameTime)) * 10 + 10;
+    for (int i = 0; i < most; ++i) {
+        if (world_->time().time >= target - 1e-9) return std::nullopt;
+        if (Outcome o = step(1)) return o;
+    }
+    if (world_->time().time >= target - 1e-9) return std::nullopt;
+    return fail(c, kFailed, "game time did not reach " + seconds(target) + " s (paused?)");
+}
+
+Runner::Outcome Runner::look(const ScriptCommand& c, engine::GameObject& target) {
+    engine::Camera* camera = engine::Camera::main(*world_);
+    if (!camera) return fail(c, kFailed, "there is no main camera");
+    engine::GameObject& player = topLevel(camera->gameObject());
+    // Turning the body moves an off-centre camera a little: settle in a few rounds.
+    for (int round = 0; round < 4; ++round) {
+        const engine::Vec3 to = target.transform().position() - camera->transform().position();
+        const float flat = std::sqrt(to.x * to.x + to.z * to.z);
+        if (flat < 1e-5f && std::abs(to.y) < 1e-5f) return std::nullopt;
+        const float yaw = glm::degrees(std::atan2(to.x, to.z));
+        const float pitch = -glm::degrees(std::atan2(to.y, flat));
+        if (&player != &camera->gameObject()) player.transform().setEulerAngles(engine::Vec3(0.f, yaw, 0.f));
+        camera->transform().setEulerAngles(engine::Vec3(pitch, yaw, 0.f));
+    }
+    return std::nullopt;
+}
+
+Runner::Outcome Runner::teleport(const ScriptCommand& c, engine::GameObject& target) {
+    engine::Camera* camera = engine::Camera::main(*world_);
+    if (!camera) return fail(c, kFailed, "there is no main camera");
+    engine::Transform& player = topLevel(camera->gameObject()).transform();
+    const engine::Vec3 goal = target.transform().position();
+    // Stand on the side the player comes from (in front of the target when that is unclear).
+    engine::Vec3 away = player.position() - goal;
+    away.y = 0.f;
+    if (glm::length(away) < 1e-4f)
+        away = engine::Vec3(target.transform().forward().x, 0.f, target.transform().forward().z);
+    if (glm::length(away) < 1e-4f) away = engine::Vec3(0.f, 0.f, -1.f);
+    player.setPosition(goal + glm::normalize(away) * kTeleportDistance);
+    return look(c, target);
+}
+
+Runner::Outcome Runner::report(const ScriptCommand& c, bool held, const std::string& found) {
+    if (held) {
+        event("expect " + c.text.substr(c.text.find(' ') + 1) + ": ok");
+        return std::nullopt;
+    }
+    event("expect " + c.text.substr(c.text.find(' ') + 1) + ": FAILED at line " + std::to_string(c.line) +
+          " (" + found + ")");
+    return kFailed;
+}
+
+Runner::Outcome Runner::expectPref(const ScriptCommand& c) {
+    if (!prefs_->hasKey(c.name)) return report(c, false, c.name + " is not stored");
+    const bool holdsInt = prefs_->getInt(c.name, 0) == prefs_->getInt(c.name, 1);
+    if (holdsInt) {
+        const int stored = prefs_->getInt(c.name, 0);
+        return report(c, c.value == std::to_string(stored), "int " + std::to_string(stored));
+    }
+    const float stored = prefs_->getFloat(c.name, 0.f);
+    const double wanted = std::stod(c.value);
+    const bool held = std::abs(stored - wanted) <= 1e-5 * std::max(1.0, std::abs(wanted));
+    std::ostringstream s;
+    s << "float " << stored;
+    return report(c, held, s.str());
+}
+
+Runner::Outcome Runner::expect(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    switch (c.kind) {
+        case Kind::ExpectStage: {
+            const int stage = stageStored();
+            return report(c, stage == c.number, "stage " + std::to_string(stage));
+        }
+        case Kind::ExpectScene:
+            return report(c, world_->sceneIndex() == c.number,
+                          "scene " + std::to_string(world_->sceneIndex()));
+        case Kind::ExpectLabel: {
+            engine::GameObject* o = named(c.name);
+            if (!o) return fail(c, kBadInput, "no object is named " + c.name);
+            auto* label = o->getComponent<engine::Label>();
+            if (!label) return report(c, false, c.name + " has no label");
+            return report(c, label->text == c.value, "text " + quotedText(label->text));
+        }
+        case Kind::ExpectActive: {
+            engine::GameObject* o = named(c.name);
+            if (!o) return fail(c, kBadInput, "no object is named " + c.name);
+            const bool active = o->activeInHierarchy();
+            return report(c, active == c.flag, active ? "active" : "inactive");
+        }
+        case Kind::ExpectPref:
+            return expectPref(c);
+        case Kind::ExpectLog: {
+            bool seen = false;
+            for (size_t i = logChecked_; i < logLines_.size() && !seen; ++i) seen = logLines_[i] == c.value;
+            logChecked_ = logLines_.size();
+            return report(c, seen, "not logged since the previous expect log");
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+Runner::Outcome Runner::execute(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    engine::Input& input = engine::Input::of(*world_);
+    switch (c.kind) {
+        case Kind::WaitFrames:
+            return step(c.number);
+        case Kind::WaitSeconds:
+            return waitSeconds(c);
+        case Kind::Tap:
+            input.tap(engine::Vec2(c.x, c.y));
+            return std::nullopt;
+        case Kind::Touch: {
+            auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                                   [&](const auto& f) { return f.first == c.number; });
+            const engine::Vec2 at(c.x, c.y);
+            if (c.action == ScriptCommand::TouchAction::Down) {
+                if (it != fingers_.end())
+                    return fail(c, kBadInput, "touch " + std::to_string(c.number) + " is already down");
+                fingers_.emplace_back(c.number, input.touchDown(at));
+                return std::nullopt;
+            }
+            if (it == fingers_.end())
+                return fail(c, kBadInput, "touch " + std::to_string(c.number) + " is not down");
+            input.touchMove(it->second, at);
+            if (c.action == ScriptCommand::TouchAction::Up) {
+                input.touchUp(it->second);
+                fingers_.erase(it);
+            }
+            return std::nullopt;
+        }
+        case Kind::Press: {
+            engine::GameObject* o = named(c.name);
+            if (!o) return fail(c, kBadInput, "no object is named " + c.name);
+            if (!engine::EventSystem::of(*world_).press(*world_, *o))
+                return fail(c, kFailed, c.name + " is not a visible widget that takes taps");
+            return std::nullopt;
+        }
+        case Kind::Look:
+        case Kind::Teleport: {
+            engine::GameObject* o = named(c.name);
+            if (!o) return fail(c, kBadInput, "no object is named " + c.name);
+            return c.kind == Kind::Look ? look(c, *o) : teleport(c, *o);
+        }
+        case Kind::Key:
+            input.keyTap(c.name);
+            return std::nullopt;
+        case Kind::Shake:
+            shakeFramesLeft_ = c.number;
+            return std::nullopt;
+        case Kind::PrefSet:
+            if (c.isFloat)
+                prefs_->setFloat(c.name, std::stof(c.value));
+            else
+                prefs_->setInt(c.name, std::stoi(c.value));
+            afterFrame();
+            return std::nullopt;
+        default:
+            return expect(c);
+    }
+}
+
+int Runner::run(const Script& script) {
+    if (const int code = setUp(); code != kOk) return code;
+    for (const ScriptCommand& c : script.commands())
+        if (Outcome o = execute(c)) return *o;
+    const bool scripted = !script.commands().empty();
+    const int limit = options_.frames.value_or(scripted ? 0 : kNoFrames);
+    const int left = limit - static_cast<int>(world_->time().frameCount);
+    if (left > 0)
+        if (Outcome o = step(left)) return *o;
+    return kOk;
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#pragma once
+// The headless runner: plays a script against an equipped World and prints what happens.
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/RunOptions.h"
+#include "app/Script.h"
+
+namespace engine {
+class GameObject;
+class Prefs;
+class World;
+}  // namespace engine
+
+namespace app {
+
+/// Runs one game session headless. Exit codes: 0 ran and every expect held, 1 an expect
+/// (or a step that must find something) failed, 2 bad input.
+class Runner {
+  public:
+    static constexpr int kOk = 0;
+    static constexpr int kFailed = 1;
+    static constexpr int kBadInput = 2;
+
+    Runner(RunOptions options, std::FILE* out);
+    ~Runner();
+
+    /// Sets up the store, the scenes and the World, plays the script and returns the exit code.
+    int run(const Script& script);
+
+  private:
+    // A command's outcome: carry on, or stop with this exit code.
+    using Outcome = std::optional<int>;
+
+    int setUp();
+    Outcome execute(const ScriptCommand& c);
+    Outcome step(int frames);
+    Outcome waitSeconds(const ScriptCommand& c);
+    Outcome look(const ScriptCommand& c, engine::GameObject& target);
+    Outcome teleport(const ScriptCommand& c, engine::GameObject& target);
+    Outcome expect(const ScriptCommand& c);
+    Outcome expectPref(const ScriptCommand& c);
+    Outcome report(const ScriptCommand& c, bool held, const std::string& found);
+    engine::GameObject* named(const std::string& name) const;
+    void afterFrame();
+    void event(const std::string& text);
+    int stageStored() const;
+    Outcome fail(const ScriptCommand& c, int code, const std::string& reason);
+
+    RunOptions options_;
+    std::FILE* out_;
+    std::unique_ptr<engine::Prefs> prefs_;
+    std::unique_ptr<engine::World> world_;
+    std::vector<std::string> logLines_;
+    size_t logChecked_ = 0;  // lines before this were seen by an earlier `expect log`
+    std::optional<int> stage_;
+    std::string contentError_;
+    int shakeFramesLeft_ = 0;
+    std::vector<std::pair<int, int>> fingers_;  // script touch id, finger id
+};
+
+}  // namespace app

@@ -1,0 +1,236 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+// A fault on one line; parse() turns it into "line N: reason".
+struct LineFault {
+    std::string reason;
+};
+
+// Splits a line into words; a word in double quotes may hold spaces and \" \\ \n escapes.
+std::vector<std::pair<std::string, bool>> words(std::string_view line) {
+    std::vector<std::pair<std::string, bool>> out;  // word, was quoted
+    size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        if (line[i] != '"') {
+            const size_t start = i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+            out.emplace_back(std::string(line.substr(start, i - start)), false);
+            continue;
+        }
+        std::string word;
+        bool closed = false;
+        for (++i; i < line.size(); ++i) {
+            const char c = line[i];
+            if (c == '"') {
+                closed = true;
+                ++i;
+                break;
+            }
+            if (c == '\\' && i + 1 < line.size()) {
+                const char e = line[++i];
+                if (e == 'n')
+                    word += '\n';
+                else if (e == '"' || e == '\\')
+                    word += e;
+                else
+                    throw LineFault{std::string("unknown escape \\") + e + " in a quoted text"};
+                continue;
+            }
+            word += c;
+        }
+        if (!closed) throw LineFault{"a quoted text is not closed"};
+        out.emplace_back(std::move(word), true);
+    }
+    return out;
+}
+
+// Strips a comment: '#' outside quotes starts one.
+std::string_view withoutComment(std::string_view line) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && quoted) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '#' && !quoted) return line.substr(0, i);
+    }
+    return line;
+}
+
+int toInt(const std::string& word, const char* what) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (ec != std::errc() || end != word.data() + word.size())
+        throw LineFault{"bad number \"" + word + "\" for " + what};
+    return v;
+}
+
+double toNumber(const std::string& word, const char* what) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v))
+        throw LineFault{"bad number \"" + word + "\" for " + what};
+    return v;
+}
+
+void expectCount(const std::vector<std::pair<std::string, bool>>& w, size_t least, size_t most,
+                 const char* usage) {
+    if (w.size() < least || w.size() > most) throw LineFault{std::string("usage: ") + usage};
+}
+
+bool toBool(const std::string& word) {
+    if (word == "true") return true;
+    if (word == "false") return false;
+    throw LineFault{"expected true or false, got \"" + word + "\""};
+}
+
+ScriptCommand parseExpect(const std::vector<std::pair<std::string, bool>>& w) {
+    ScriptCommand c;
+    if (w.size() < 2) throw LineFault{"usage: expect stage|scene|label|active|pref|log ..."};
+    const std::string& what = w[1].first;
+    if (what == "stage" || what == "scene") {
+        expectCount(w, 3, 3, "expect stage N | expect scene N");
+        c.kind = what == "stage" ? Kind::ExpectStage : Kind::ExpectScene;
+        c.number = toInt(w[2].first, what.c_str());
+    } else if (what == "label") {
+        expectCount(w, 4, 4, "expect label NAME \"text\"");
+        if (!w[3].second) throw LineFault{"the expected text of a label must be in double quotes"};
+        c.kind = Kind::ExpectLabel;
+        c.name = w[2].first;
+        c.value = w[3].first;
+    } else if (what == "active") {
+        expectCount(w, 4, 4, "expect active NAME true|false");
+        c.kind = Kind::ExpectActive;
+        c.name = w[2].first;
+        c.flag = toBool(w[3].first);
+    } else if (what == "pref") {
+        expectCount(w, 4, 4, "expect pref KEY VALUE");
+        c.kind = Kind::ExpectPref;
+        c.name = w[2].first;
+        c.value = w[3].first;
+        toNumber(c.value, "the expected value");
+    } else if (what == "log") {
+        expectCount(w, 3, 3, "expect log \"line\"");
+        if (!w[2].second) throw LineFault{"the expected log line must be in double quotes"};
+        c.kind = Kind::ExpectLog;
+        c.value = w[2].first;
+    } else {
+        throw LineFault{"unknown expectation \"" + what + "\" (stage, scene, label, active, pref or log)"};
+    }
+    return c;
+}
+
+ScriptCommand parseLine(const std::vector<std::pair<std::string, bool>>& w) {
+    const std::string& verb = w[0].first;
+    ScriptCommand c;
+    if (verb == "wait") {
+        expectCount(w, 2, 2, "wait N | wait Ss");
+        const std::string& a = w[1].first;
+        if (!a.empty() && a.back() == 's') {
+            c.kind = Kind::WaitSeconds;
+            c.seconds = toNumber(a.substr(0, a.size() - 1), "wait");
+            if (c.seconds < 0) throw LineFault{"wait needs a time of 0 s or more"};
+        } else {
+            c.kind = Kind::WaitFrames;
+            c.number = toInt(a, "wait");
+            if (c.number < 0) throw LineFault{"wait needs 0 frames or more"};
+        }
+    } else if (verb == "tap") {
+        expectCount(w, 3, 3, "tap X Y");
+        c.kind = Kind::Tap;
+        c.x = static_cast<float>(toNumber(w[1].first, "x"));
+        c.y = static_cast<float>(toNumber(w[2].first, "y"));
+    } else if (verb == "touch") {
+        expectCount(w, 5, 5, "touch ID down|move|up X Y");
+        c.kind = Kind::Touch;
+        c.number = toInt(w[1].first, "the touch id");
+        const std::string& a = w[2].first;
+        if (a == "down")
+            c.action = ScriptCommand::TouchAction::Down;
+        else if (a == "move")
+            c.action = ScriptCommand::TouchAction::Move;
+        else if (a == "up")
+            c.action = ScriptCommand::TouchAction::Up;
+        else
+            throw LineFault{"touch needs down, move or up, got \"" + a + "\""};
+        c.x = static_cast<float>(toNumber(w[3].first, "x"));
+        c.y = static_cast<float>(toNumber(w[4].first, "y"));
+    } else if (verb == "press" || verb == "look" || verb == "teleport") {
+        expectCount(w, 2, 2, "press NAME | look NAME | teleport NAME");
+        c.kind = verb == "press" ? Kind::Press : verb == "look" ? Kind::Look : Kind::Teleport;
+        c.name = w[1].first;
+    } else if (verb == "key") {
+        expectCount(w, 2, 2, "key K");
+        c.kind = Kind::Key;
+        c.name = w[1].first;
+    } else if (verb == "shake") {
+        expectCount(w, 1, 2, "shake [N]");
+        c.kind = Kind::Shake;
+        c.number = w.size() == 2 ? toInt(w[1].first, "shake") : 10;
+        if (c.number < 1) throw LineFault{"shake needs 1 frame or more"};
+    } else if (verb == "pref") {
+        expectCount(w, 5, 5, "pref set KEY int|float VALUE");
+        if (w[1].first != "set") throw LineFault{"usage: pref set KEY int|float VALUE"};
+        c.kind = Kind::PrefSet;
+        c.name = w[2].first;
+        if (w[3].first != "int" && w[3].first != "float")
+            throw LineFault{"pref set needs int or float, got \"" + w[3].first + "\""};
+        c.isFloat = w[3].first == "float";
+        c.value = w[4].first;
+        if (c.isFloat)
+            toNumber(c.value, "the value");
+        else
+            toInt(c.value, "the value");
+    } else if (verb == "expect") {
+        c = parseExpect(w);
+    } else {
+        throw LineFault{"unknown command \"" + verb + "\""};
+    }
+    return c;
+}
+
+}  // namespace
+
+std::optional<Script> Script::parse(std::string_view text, std::string& error) {
+    Script script;
+    int lineNumber = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        const size_t end = std::min(text.find('\n', pos), text.size());
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        try {
+            const std::string_view code = withoutComment(line);
+            const auto w = words(code);
+            if (w.empty()) continue;
+            ScriptCommand c = parseLine(w);
+            c.line = lineNumber;
+            c.text = std::string(code.substr(0, code.find_last_not_of(" \t") + 1));
+            c.text.erase(0, c.text.find_first_not_of(" \t"));
+            script.commands_.push_back(std::move(c));
+        } catch (const LineFault& f) {
+            error = "line " + std::to_string(lineNumber) + ": " + f.reason;
+            return std::nullopt;
+        }
+        if (end == text.size()) break;
+    }
+    return script;
+}
+
+}  // namespace app

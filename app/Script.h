@@ -1,0 +1,59 @@
+#pragma once
+// The runner's script: one command a line (see docs/scripts.md), parsed and checked
+// before the run starts.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+/// One command of a script.
+struct ScriptCommand {
+    enum class Kind {
+        WaitFrames,
+        WaitSeconds,
+        Tap,
+        Touch,
+        Press,
+        Look,
+        Teleport,
+        Key,
+        Shake,
+        PrefSet,
+        ExpectStage,
+        ExpectScene,
+        ExpectLabel,
+        ExpectActive,
+        ExpectPref,
+        ExpectLog
+    };
+    enum class TouchAction { Down, Move, Up };
+
+    Kind kind = Kind::WaitFrames;
+    int line = 0;          ///< line number in the script file, from 1
+    std::string text;      ///< the line as written, without comment
+    int number = 0;        ///< frames, finger id, stage, scene, shake frames
+    double seconds = 0.0;  ///< wait Ss
+    float x = 0.f, y = 0.f;
+    TouchAction action = TouchAction::Down;
+    std::string name;      ///< object name, key name or preference key
+    std::string value;     ///< expected text, or a preference value as written
+    bool isFloat = false;  ///< pref set ... float
+    bool flag = false;     ///< expect active NAME true|false
+};
+
+/// A parsed script.
+class Script {
+  public:
+    /// Parses a script; returns nothing and fills error ("line N: reason") on a fault.
+    static std::optional<Script> parse(std::string_view text, std::string& error);
+    /// The commands in order.
+    const std::vector<ScriptCommand>& commands() const { return commands_; }
+
+  private:
+    std::vector<ScriptCommand> commands_;
+};
+
+}  // namespace app

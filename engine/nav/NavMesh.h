@@ -1,0 +1,65 @@
+#pragma once
+// A navigation mesh built with Recast from triangles, and path queries on it with Detour.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace engine {
+
+/// How a navigation mesh is built.
+struct NavMeshSettings {
+    float agentRadius = 0.5f;
+    float agentHeight = 2.f;
+    float maxClimb = 0.4f;
+    float maxSlope = 45.f;
+    float cellSize = 0.2f;
+    float cellHeight = 0.1f;
+};
+
+/// One built mesh and its query object. Queries reuse fixed buffers: none allocates.
+class NavMesh {
+  public:
+    NavMesh();
+    ~NavMesh();
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+
+    /// Builds from world-space triangles (three indices each); false and a reason on failure.
+    bool build(const std::vector<float>& vertices, const std::vector<int>& triangles,
+               const NavMeshSettings& settings, std::string& error);
+    /// True once a mesh was built.
+    bool ready() const { return query_ != nullptr; }
+    /// The closest point on the mesh within a few metres of a point, if any.
+    std::optional<Vec3> nearestPoint(const Vec3& point) const;
+    /// The corners of the path from start to end (start first). When the end cannot be reached
+    /// the path leads to the reachable point nearest to it. False when there is no path at all.
+    bool findPath(const Vec3& start, const Vec3& end, std::vector<Vec3>& corners) const;
+
+    /// Longest path, in polygons, that a query follows.
+    static constexpr int kMaxPathPolygons = 256;
+    /// Most corners a path has.
+    static constexpr int kMaxCorners = 64;
+
+  private:
+    struct Deleters {
+        void operator()(dtNavMesh* mesh) const;
+        void operator()(dtNavMeshQuery* query) const;
+    };
+    std::unique_ptr<dtNavMesh, Deleters> mesh_;
+    std::unique_ptr<dtNavMeshQuery, Deleters> query_;
+    std::unique_ptr<dtQueryFilter> filter_;
+    // Scratch buffers of the queries.
+    mutable std::array<unsigned int, kMaxPathPolygons> polygons_{};
+    mutable std::array<float, kMaxCorners * 3> straight_{};
+};
+
+}  // namespace engine

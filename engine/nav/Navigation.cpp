@@ -1,0 +1,112 @@
+#include "engine/nav/Navigation.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+namespace {
+
+// True for the colliders a surface's mesh is built from: solid, still, and part of the level.
+bool isLevelGeometry(const Collider& c) {
+    return c.isActiveAndEnabled() && !c.isTrigger && !c.attachedRigidbody() &&
+           !dynamic_cast<const CharacterController*>(&c);
+}
+
+// Appends the collider's box (the bounding box for round shapes) as 12 outward-facing triangles.
+void appendBox(const Collider& c, std::vector<float>& vertices, std::vector<int>& triangles) {
+    const Transform& t = c.transform();
+    const Vec3 half = c.halfExtents();
+    std::array<Vec3, 8> corner;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 sign((i & 1) ? 1.f : -1.f, (i & 2) ? 1.f : -1.f, (i & 4) ? 1.f : -1.f);
+        corner[static_cast<size_t>(i)] = t.transformPoint(c.center + half * sign);
+    }
+    const Vec3 middle = t.transformPoint(c.center);
+    const int base = static_cast<int>(vertices.size() / 3);
+    for (const Vec3& p : corner) vertices.insert(vertices.end(), {p.x, p.y, p.z});
+    for (int axis = 0; axis < 3; ++axis) {
+        const int bit = 1 << axis, u = 1 << ((axis + 1) % 3), v = 1 << ((axis + 2) % 3);
+        for (int side : {0, bit}) {
+            // The face's corners in order round the quad.
+            const std::array<int, 4> q = {side, side | u, side | u | v, side | v};
+            const Vec3 a = corner[static_cast<size_t>(q[0])], b = corner[static_cast<size_t>(q[1])],
+                       d = corner[static_cast<size_t>(q[2])];
+            const Vec3 faceMiddle = (a + d) * 0.5f;
+            const bool outward = glm::dot(glm::cross(b - a, d - a), faceMiddle - middle) >= 0.f;
+            const std::array<int, 6> tri = outward ? std::array<int, 6>{q[0], q[1], q[2], q[0], q[2], q[3]}
+                                                   : std::array<int, 6>{q[0], q[2], q[1], q[0], q[3], q[2]};
+            for (int k : tri) triangles.push_back(base + k);
+        }
+    }
+}
+
+NavMeshSettings settingsOf(const NavMeshSurface& s) {
+    return {s.agentRadius, s.agentHeight, s.maxClimb, s.maxSlope, s.cellSize, s.cellHeight};
+}
+
+}  // namespace
+
+Navigation::Navigation() : mesh_(std::make_unique<NavMesh>()) {}
+
+Navigation::~Navigation() {
+    for (NavMeshAgent* a : agents_) a->navigation_ = nullptr;
+}
+
+bool Navigation::build(World& world) {
+    mesh_ = std::make_unique<NavMesh>();
+    const std::vector<NavMeshSurface*> surfaces = world.findAll<NavMeshSurface>();
+    if (surfaces.empty()) return false;
+    vertices_.clear();
+    triangles_.clear();
+    for (Collider* c : world.findAll<Collider>()) {
+        if (!isLevelGeometry(*c)) continue;
+        const bool inSurface = std::any_of(surfaces.begin(), surfaces.end(), [c](const NavMeshSurface* s) {
+            return s->isActiveAndEnabled() && c->transform().isChildOf(s->transform());
+        });
+        if (inSurface) appendBox(*c, vertices_, triangles_);
+    }
+    std::string error;
+    if (!mesh_->build(vertices_, triangles_, settingsOf(*surfaces.front()), error)) {
+        Log::write("navigation mesh of scene " + std::to_string(world.sceneIndex()) + " not built: " + error);
+        return false;
+    }
+    return true;
+}
+
+void Navigation::onSceneAwake(World& world) {
+    build(world);
+}
+
+void Navigation::onSceneUnload(World&) {
+    mesh_ = std::make_unique<NavMesh>();
+}
+
+void Navigation::onPhase(FramePhase phase, World& world) {
+    if (phase != FramePhase::AfterUpdate || !mesh_->ready()) return;
+    const float dt = world.time().deltaTime;
+    for (NavMeshAgent* agent : agents_)
+        if (agent->isActiveAndEnabled()) agent->advance(*mesh_, dt);
+}
+
+void Navigation::addAgent(NavMeshAgent& agent) {
+    if (agent.navigation_ == this) return;
+    agent.navigation_ = this;
+    agents_.push_back(&agent);
+}
+
+void Navigation::removeAgent(NavMeshAgent& agent) {
+    if (agent.navigation_ != this) return;
+    std::erase(agents_, &agent);
+    agent.navigation_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// The navigation service: builds the scene's navigation mesh at load and walks the agents.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/nav/NavMesh.h"
+
+namespace engine {
+
+class NavMeshAgent;
+
+/// Builds a mesh from the scene's NavMeshSurface geometry after the scene's awake() steps, and
+/// moves every active agent in the AfterUpdate phase. Add it with world.addSystem.
+class Navigation : public System {
+  public:
+    Navigation();
+    ~Navigation() override;
+
+    /// The current mesh (not ready when the scene has no surface).
+    const NavMesh& mesh() const { return *mesh_; }
+    /// Builds the mesh from the surfaces of the World's scene now; false (and a log line) on failure.
+    bool build(World& world);
+
+    void onPhase(FramePhase phase, World& world) override;
+    void onSceneAwake(World& world) override;
+    void onSceneUnload(World& world) override;
+
+    // Membership, called by the agents.
+    void addAgent(NavMeshAgent& agent);
+    void removeAgent(NavMeshAgent& agent);
+
+  private:
+    std::unique_ptr<NavMesh> mesh_;
+    std::vector<NavMeshAgent*> agents_;
+    std::vector<float> vertices_;
+    std::vector<int> triangles_;
+};
+
+}  // namespace engine

@@ -1,0 +1,495 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+namespace {
+
+// What a Bullet object's user pointer holds.
+enum OwnerKind : int { kColliderOwner = 1, kBodyOwner = 2 };
+
+// Collision groups. Static colliders meet dynamic bodies only; triggers meet anything that moves.
+constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kKinematicGroup = btBroadphaseProxy::KinematicFilter;
+constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+constexpr int kCharacterGroup = btBroadphaseProxy::CharacterFilter;
+constexpr int kQueryGroup = 64;
+constexpr int kMovingGroups = kDynamicGroup | kKinematicGroup | kCharacterGroup;
+
+constexpr int kMaxStepsPerFrame = 5;
+// Contact points closer than this count as touching (Bullet keeps near points a little apart too).
+constexpr float kTouchDistance = 0.01f;
+
+int maskOf(int group) {
+    switch (group) {
+        case kDynamicGroup:
+            return btBroadphaseProxy::AllFilter;
+        case kStaticGroup:
+            return kDynamicGroup | kQueryGroup;
+        case kTriggerGroup:
+            return kMovingGroups | kQueryGroup;
+        default:
+            return kDynamicGroup | kTriggerGroup | kQueryGroup;  // kinematic bodies, characters
+    }
+}
+
+Vec3 absoluteScale(const Transform& t) {
+    return glm::abs(t.lossyScale());
+}
+
+bool samePose(const Vec3& p, const Quat& q, const Vec3& p2, const Quat& q2) {
+    return p == p2 && q == q2;
+}
+
+// The nearest hit of a ray, skipping triggers when asked, and shapes the ray starts inside.
+struct NearestRayHit : btCollisionWorld::ClosestRayResultCallback {
+    NearestRayHit(const btVector3& from, const btVector3& to, bool hitTriggers)
+        : ClosestRayResultCallback(from, to) {
+        m_collisionFilterGroup = kQueryGroup;
+        m_collisionFilterMask =
+            hitTriggers ? btBroadphaseProxy::AllFilter : btBroadphaseProxy::AllFilter & ~kTriggerGroup;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        if (result.m_hitFraction <= 0) return m_closestHitFraction;  // started inside this shape
+        childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+    int childIndex = -1;
+};
+
+// The first non-trigger shape met by a swept convex shape, other than one object.
+struct NearestSweepHit : btCollisionWorld::ClosestConvexResultCallback {
+    NearestSweepHit(const btVector3& from, const btVector3& to, const btCollisionObject* ignore)
+        : ClosestConvexResultCallback(from, to), ignore(ignore) {
+        m_collisionFilterGroup = kQueryGroup;
+        m_collisionFilterMask = btBroadphaseProxy::AllFilter & ~kTriggerGroup;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != ignore && ClosestConvexResultCallback::needsCollision(proxy);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+    const btCollisionObject* ignore;
+    int childIndex = -1;
+};
+
+// Calls fn on every live component of the object that receives physics callbacks, and of the
+// rigid body's object when the collider sits below it. Disabled components get them too.
+template <class Fn>
+void forEachReceiver(Collider& collider, Fn fn) {
+    GameObject& own = collider.gameObject();
+    Rigidbody* body = collider.attachedRigidbody();
+    GameObject* bodyObject = body ? &body->gameObject() : nullptr;
+    for (GameObject* object : {&own, bodyObject == &own ? nullptr : bodyObject}) {
+        if (!object || object->destroyed() || !object->activeInHierarchy()) continue;
+        const auto& components = object->components();
+        for (size_t i = 0; i < components.size(); ++i)
+            if (!components[i]->removed()) fn(*components[i]);
+    }
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+    world_->setGravity(toBullet(gravity_));
+    // Only moved objects get their bounds refreshed (see syncCollider), not every static box each step.
+    world_->setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* c : colliders_) {
+        if (c->inWorld_) world_->removeCollisionObject(c->object_.get());
+        c->inWorld_ = false;
+        c->body_ = nullptr;
+        c->physics_ = nullptr;
+    }
+    for (Rigidbody* b : bodies_) {
+        if (b->inWorld_) world_->removeRigidBody(b->body_.get());
+        b->inWorld_ = false;
+        b->physics_ = nullptr;
+    }
+}
+
+void PhysicsWorld::setFixedStep(float seconds) {
+    if (std::isfinite(seconds) && seconds > 0.f) fixedStep_ = seconds;
+}
+
+void PhysicsWorld::setGravity(const Vec3& gravity) {
+    gravity_ = gravity;
+    world_->setGravity(toBullet(gravity));
+    for (Rigidbody* b : bodies_)
+        if (b->body_ && b->useGravity) b->body_->setGravity(toBullet(gravity));
+}
+
+// ---------------------------------------------------------------- membership
+
+void PhysicsWorld::addCollider(Collider& collider) {
+    if (collider.physics_ == this) return;
+    collider.physics_ = this;
+    colliders_.push_back(&collider);
+    changed_ = true;
+}
+
+void PhysicsWorld::removeCollider(Collider& collider) {
+    if (collider.physics_ != this) return;
+    placeCollider(collider, false);
+    if (Rigidbody* body = collider.body_) {
+        // The body's compound still points at this shape: rebuild it without it now.
+        std::erase(body->members_, &collider);
+        collider.body_ = nullptr;
+        rebuildBody(*body);
+    }
+    contacts_.forget(&collider);
+    std::erase(colliders_, &collider);
+    collider.physics_ = nullptr;
+    changed_ = true;
+}
+
+void PhysicsWorld::addBody(Rigidbody& body) {
+    if (body.physics_ == this) return;
+    body.physics_ = this;
+    body.body_->setUserIndex(kBodyOwner);
+    body.body_->setUserPointer(&body);
+    bodies_.push_back(&body);
+    changed_ = true;
+}
+
+void PhysicsWorld::removeBody(Rigidbody& body) {
+    if (body.physics_ != this) return;
+    if (body.inWorld_) world_->removeRigidBody(body.body_.get());
+    body.inWorld_ = false;
+    for (Collider* c : body.members_) {
+        c->body_ = nullptr;
+        contacts_.forget(c);
+    }
+    body.members_.clear();
+    std::erase(bodies_, &body);
+    body.physics_ = nullptr;
+    changed_ = true;
+}
+
+// ---------------------------------------------------------------- layout
+
+void PhysicsWorld::refreshLayout() {
+    if (!changed_) return;
+    changed_ = false;
+    // Take every body out and empty its compound before any shape is replaced.
+    for (Rigidbody* b : bodies_) {
+        if (b->inWorld_) world_->removeRigidBody(b->body_.get());
+        b->inWorld_ = false;
+        while (b->compound_->getNumChildShapes() > 0)
+            b->compound_->removeChildShapeByIndex(b->compound_->getNumChildShapes() - 1);
+        b->members_.clear();
+    }
+    for (Collider* c : colliders_) {
+        const bool active = c->isActiveAndEnabled();
+        Rigidbody* body = c->isTrigger || c->isCharacter() ? nullptr : c->attachedRigidbody();
+        if (body && body->physics_ != this) body = nullptr;
+        if (body) {
+            placeCollider(*c, false);
+            c->body_ = active && body->isActiveAndEnabled() ? body : nullptr;
+            if (c->body_)
+                body->members_.push_back(c);
+            else
+                contacts_.forget(c);
+        } else {
+            c->body_ = nullptr;
+            placeCollider(*c, active);
+        }
+    }
+    for (Rigidbody* b : bodies_) rebuildBody(*b);
+}
+
+void PhysicsWorld::placeCollider(Collider& collider, bool wanted) {
+    if (wanted == collider.inWorld_) return;
+    if (!wanted) {
+        world_->removeCollisionObject(collider.object_.get());
+        collider.inWorld_ = false;
+        contacts_.forget(&collider);
+        return;
+    }
+    const Transform& t = collider.transform();
+    collider.shape_ = collider.createShape(absoluteScale(t));
+    if (!collider.object_) collider.object_ = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *collider.object_;
+    object.setCollisionShape(collider.shape_.get());
+    object.setUserIndex(kColliderOwner);
+    object.setUserPointer(&collider);
+    int group = kStaticGroup;
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (collider.isCharacter()) {
+        group = kCharacterGroup;
+        flags = btCollisionObject::CF_KINEMATIC_OBJECT;
+    }
+    if (collider.isTrigger) {
+        group = kTriggerGroup;
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    }
+    object.setCollisionFlags(flags);
+    // Triggers and characters must stay awake so that their overlaps are always computed.
+    object.forceActivationState(group == kStaticGroup ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+    collider.placedPosition_ = t.position();
+    collider.placedRotation_ = t.rotation();
+    object.setWorldTransform(toBullet(t.transformPoint(collider.center), collider.placedRotation_));
+    world_->addCollisionObject(&object, group, maskOf(group));
+    collider.inWorld_ = true;
+}
+
+void PhysicsWorld::rebuildBody(Rigidbody& body) {
+    if (body.inWorld_) world_->removeRigidBody(body.body_.get());
+    body.inWorld_ = false;
+    btCompoundShape& compound = *body.compound_;
+    while (compound.getNumChildShapes() > 0)
+        compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    if (body.members_.empty() || !body.isActiveAndEnabled()) return;
+
+    const Transform& t = body.transform();
+    const Vec3 origin = t.position();
+    const Quat inverse = glm::inverse(t.rotation());
+    for (Collider* c : body.members_) {
+        const Transform& ct = c->transform();
+        c->shape_ = c->createShape(absoluteScale(ct));
+        const Vec3 localPosition = inverse * (ct.transformPoint(c->center) - origin);
+        compound.addChildShape(toBullet(localPosition, inverse * ct.rotation()), c->shape_.get());
+    }
+    btRigidBody& rb = *body.body_;
+    body.builtKinematic_ = body.isKinematic;
+    body.builtMass_ = body.mass;
+    const float mass = body.isKinematic ? 0.f : std::max(body.mass, 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0.f) compound.calculateLocalInertia(mass, inertia);
+    rb.setMassProps(mass, inertia);
+    rb.setCollisionShape(&compound);
+    rb.setCollisionFlags(body.isKinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
+    rb.forceActivationState(body.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    body.placedPosition_ = origin;
+    body.placedRotation_ = t.rotation();
+    rb.setWorldTransform(toBullet(origin, body.placedRotation_));
+    rb.setInterpolationWorldTransform(rb.getWorldTransform());
+    const int group = body.isKinematic ? kKinematicGroup : kDynamicGroup;
+    world_->addRigidBody(&rb, group, maskOf(group));
+    // addRigidBody sets the world's gravity; a body that ignores gravity gets none.
+    rb.setGravity(body.useGravity ? toBullet(gravity_) : btVector3(0, 0, 0));
+    rb.updateInertiaTensor();
+    body.inWorld_ = true;
+}
+
+// ---------------------------------------------------------------- following the objects
+
+void PhysicsWorld::syncTransforms() {
+    refreshLayout();
+    for (Collider* c : colliders_)
+        if (c->inWorld_) syncCollider(*c);
+    for (Rigidbody* b : bodies_)
+        if (b->inWorld_) syncBody(*b);
+}
+
+void PhysicsWorld::syncCollider(Collider& collider) {
+    const Transform& t = collider.transform();
+    const Vec3 position = t.position();
+    const Quat rotation = t.rotation();
+    if (samePose(position, rotation, collider.placedPosition_, collider.placedRotation_)) return;
+    collider.placedPosition_ = position;
+    collider.placedRotation_ = rotation;
+    collider.object_->setWorldTransform(toBullet(t.transformPoint(collider.center), rotation));
+    world_->updateSingleAabb(collider.object_.get());
+}
+
+void PhysicsWorld::colliderMoved(Collider& collider) {
+    if (collider.physics_ == this && collider.inWorld_) syncCollider(collider);
+}
+
+void PhysicsWorld::syncBody(Rigidbody& body) {
+    if (body.builtKinematic_ != body.isKinematic || body.builtMass_ != body.mass) {
+        rebuildBody(body);
+        return;
+    }
+    btRigidBody& rb = *body.body_;
+    rb.setGravity(body.useGravity ? toBullet(gravity_) : btVector3(0, 0, 0));
+    rb.setDamping(std::clamp(body.drag, 0.f, 1.f), std::clamp(body.angularDrag, 0.f, 1.f));
+    const Transform& t = body.transform();
+    const Vec3 position = t.position();
+    const Quat rotation = t.rotation();
+    if (samePose(position, rotation, body.placedPosition_, body.placedRotation_)) return;
+    // The object was moved by hand (or is kinematic and moved): the body goes where it is.
+    body.placedPosition_ = position;
+    body.placedRotation_ = rotation;
+    rb.setWorldTransform(toBullet(position, rotation));
+    if (!body.isKinematic) rb.setInterpolationWorldTransform(rb.getWorldTransform());
+    rb.activate(true);
+    world_->updateSingleAabb(&rb);
+}
+
+void PhysicsWorld::writeBack(Rigidbody& body) {
+    if (body.isKinematic) return;
+    const btTransform& pose = body.body_->getWorldTransform();
+    body.placedPosition_ = toEngine(pose.getOrigin());
+    body.placedRotation_ = glm::normalize(toEngine(pose.getRotation()));
+    body.transform().setPosition(body.placedPosition_);
+    body.transform().setRotation(body.placedRotation_);
+    // setRotation normalises; keep exactly what the transform holds so the next sync sees no change.
+    body.placedPosition_ = body.transform().position();
+    body.placedRotation_ = body.transform().rotation();
+}
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsWorld::onPhase(FramePhase phase, World& world) {
+    if (phase != FramePhase::Physics) return;
+    step(world.time().deltaTime);
+}
+
+void PhysicsWorld::step(float seconds) {
+    syncTransforms();
+    if (!(seconds > 0.f)) return;
+    accumulated_ += seconds;
+    int steps = 0;
+    while (accumulated_ >= fixedStep_ && steps < kMaxStepsPerFrame) {
+        accumulated_ -= fixedStep_;
+        ++steps;
+        world_->stepSimulation(fixedStep_, 0, fixedStep_);
+        for (Rigidbody* b : bodies_)
+            if (b->inWorld_) writeBack(*b);
+        gatherContacts();
+        deliverEvents();
+        syncTransforms();  // callbacks may have moved, enabled or created things
+    }
+    if (steps == kMaxStepsPerFrame) accumulated_ = std::min(accumulated_, fixedStep_);
+}
+
+Collider* PhysicsWorld::colliderOf(const btCollisionObject* object, int childIndex) const {
+    if (!object) return nullptr;
+    if (object->getUserIndex() == kColliderOwner) return static_cast<Collider*>(object->getUserPointer());
+    if (object->getUserIndex() != kBodyOwner) return nullptr;
+    const auto* body = static_cast<const Rigidbody*>(object->getUserPointer());
+    if (body->members_.empty()) return nullptr;
+    const size_t index = childIndex >= 0 && static_cast<size_t>(childIndex) < body->members_.size()
+                             ? static_cast<size_t>(childIndex)
+                             : 0;
+    return body->members_[index];
+}
+
+void PhysicsWorld::gatherContacts() {
+    contacts_.beginStep();
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& point = m->getContactPoint(p);
+            if (point.getDistance() > kTouchDistance) continue;
+            Collider* a = colliderOf(m->getBody0(), point.m_index0);
+            Collider* b = colliderOf(m->getBody1(), point.m_index1);
+            if (a && b) contacts_.touch(a, b, a->isTrigger || b->isTrigger);
+        }
+    }
+    events_.clear();
+    contacts_.endStep(events_);
+}
+
+void PhysicsWorld::deliverEvents() {
+    for (const ContactTracker::Event& e : events_) {
+        if (e.a->removed() || e.b->removed()) continue;
+        GameObject& objectA = e.a->gameObject();
+        GameObject& objectB = e.b->gameObject();
+        if (e.trigger) {
+            forEachReceiver(*e.a, [&](Component& c) {
+                e.entered ? c.onTriggerEnter(objectB) : c.onTriggerExit(objectB);
+            });
+            forEachReceiver(*e.b, [&](Component& c) {
+                e.entered ? c.onTriggerEnter(objectA) : c.onTriggerExit(objectA);
+            });
+        } else if (e.entered) {
+            forEachReceiver(*e.a, [&](Component& c) { c.onCollisionEnter(objectB); });
+            forEachReceiver(*e.b, [&](Component& c) { c.onCollisionEnter(objectA); });
+        }
+    }
+    events_.clear();
+}
+
+void PhysicsWorld::onSceneUnload(World&) {
+    accumulated_ = 0.f;
+    contacts_.clear();
+}
+
+// ---------------------------------------------------------------- queries
+
+float PhysicsWorld::rayLengthToLeaveWorld(const Vec3& origin, const Vec3& direction) const {
+    btVector3 lo, hi;
+    broadphase_->getBroadphaseAabb(lo, hi);
+    const Vec3 low = toEngine(lo), high = toEngine(hi);
+    const Vec3 far = glm::max(glm::abs(origin - low), glm::abs(origin - high));
+    return glm::length(far) + 1.f;
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction,
+                                                float maxDistance) {
+    const float length = glm::length(direction);
+    if (!(length > 0.f) || !std::isfinite(length) || !(maxDistance > 0.f) ||
+        !std::isfinite(origin.x + origin.y + origin.z))
+        return std::nullopt;
+    refreshLayout();
+    const Vec3 unit = direction / length;
+    const float reach = std::min(maxDistance, rayLengthToLeaveWorld(origin, unit));
+    const btVector3 from = toBullet(origin), to = toBullet(origin + unit * reach);
+    NearestRayHit callback(from, to, queriesHitTriggers_);
+    world_->rayTest(from, to, callback);
+    if (!callback.hasHit()) return std::nullopt;
+    RaycastHit hit;
+    hit.collider = colliderOf(callback.m_collisionObject, callback.childIndex);
+    if (!hit.collider) return std::nullopt;
+    hit.point = toEngine(callback.m_hitPointWorld);
+    hit.normal = toEngine(callback.m_hitNormalWorld);
+    hit.distance = callback.m_closestHitFraction * reach;
+    hit.rigidbody = hit.collider->attachedRigidbody();
+    hit.gameObject = hit.rigidbody ? &hit.rigidbody->gameObject() : &hit.collider->gameObject();
+    return hit;
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycastThroughScreenPoint(const Camera& camera, Vec2 screenPixels,
+                                                                  float maxDistance) {
+    return raycast(camera.screenPointToRay(screenPixels), maxDistance);
+}
+
+std::optional<RaycastHit> PhysicsWorld::sweepCapsule(const Vec3& from, const Vec3& to, float radius,
+                                                     float height, const Collider* ignore) {
+    refreshLayout();
+    if (from == to || !(radius > 0.f)) return std::nullopt;
+    btCapsuleShape shape(radius, std::max(0.f, height - 2.f * radius));
+    const btTransform start = toBullet(from, identityRotation()), end = toBullet(to, identityRotation());
+    const btCollisionObject* own = ignore && ignore->inWorld_ ? ignore->object_.get() : nullptr;
+    NearestSweepHit callback(start.getOrigin(), end.getOrigin(), own);
+    world_->convexSweepTest(&shape, start, end, callback);
+    if (!callback.hasHit()) return std::nullopt;
+    RaycastHit hit;
+    hit.collider = colliderOf(callback.m_hitCollisionObject, callback.childIndex);
+    if (!hit.collider) return std::nullopt;
+    hit.point = toEngine(callback.m_hitPointWorld);
+    const Vec3 normal = toEngine(callback.m_hitNormalWorld);
+    hit.normal = glm::length(normal) > 0.f ? glm::normalize(normal) : Vec3(0.f, 1.f, 0.f);
+    hit.distance = callback.m_closestHitFraction * glm::length(to - from);
+    hit.rigidbody = hit.collider->attachedRigidbody();
+    hit.gameObject = hit.rigidbody ? &hit.rigidbody->gameObject() : &hit.collider->gameObject();
+    return hit;
+}
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+// Agents on a navigation mesh built from a small level: a floor cut in two by a wall with a gap.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+using engine::Vec3;
+
+namespace {
+
+// Floor 20 x 20 m with its top at y = 0; a wall along z = 0 from x = -10 to 6 leaves a gap at x 6..10.
+bool buildLevel(engine::World& w, std::string&) {
+    engine::GameObject& level = w.createObject("Level");
+    level.addComponent<engine::NavMeshSurface>();
+    auto add = [&](const char* name, Vec3 position, Vec3 size) {
+        engine::GameObject& o = w.createObject(name, &level);
+        o.transform().setPosition(position);
+        o.addComponent<engine::BoxCollider>().size = size;
+    };
+    add("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    add("Wall", {-2, 1.5f, 0}, {16, 3, 0.4f});
+    // Outside the surface: a box that is not level geometry and cuts nothing.
+    engine::GameObject& crate = w.createObject("Crate");
+    crate.transform().setPosition({8, 0.5f, 0});
+    crate.addComponent<engine::BoxCollider>();
+    engine::GameObject& ghost = w.createObject("Ghost");
+    ghost.transform().setPosition({0, 0, -5});
+    auto& agent = ghost.addComponent<engine::NavMeshAgent>();
+    agent.speed = 6.f;
+    agent.acceleration = 20.f;
+    return true;
+}
+
+class NavigationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::clear();
+        world.scenes().set(0, "level", buildLevel);
+        world.startAt(0);
+        ghost = world.findObject("Ghost");
+        agent = ghost->getComponent<engine::NavMeshAgent>();
+    }
+    Vec3 position() const { return ghost->transform().position(); }
+    // Steps until the agent has arrived (or the frame budget ends); tracks where it walked.
+    void walkUntilArrived(int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            world.step();
+            const Vec3 p = position();
+            crossedWall |= std::abs(p.z) < 0.2f && p.x < 6.f;
+            furthestX = std::max(furthestX, p.x);
+            if (!agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance &&
+                agent->velocity() == Vec3(0))
+                return;
+        }
+    }
+
+    engine::World world;
+    engine::PhysicsWorld& physics = world.addSystem<engine::PhysicsWorld>();
+    engine::Navigation& navigation = world.addSystem<engine::Navigation>();
+    engine::GameObject* ghost = nullptr;
+    engine::NavMeshAgent* agent = nullptr;
+    bool crossedWall = false;
+    float furthestX = -100.f;
+};
+
+TEST_F(NavigationTest, TheMeshIsBuiltWhenTheSceneLoads) {
+    ASSERT_TRUE(navigation.mesh().ready())
+        << (engine::Log::lines().empty() ? "" : engine::Log::lines().back());
+    EXPECT_TRUE(navigation.mesh().nearestPoint({0, 0, -5}));
+    EXPECT_FALSE(navigation.mesh().nearestPoint({0, 0, -50})) << "far off the level";
+}
+
+TEST_F(NavigationTest, AnAgentWalksAroundAWallToItsDestination) {
+    ASSERT_TRUE(agent->setDestination({0, 0, 5}));
+    walkUntilArrived();
+    EXPECT_NEAR(position().x, 0.f, 0.05f);
+    EXPECT_NEAR(position().z, 5.f, 0.05f);
+    EXPECT_NEAR(position().y, 0.f, 0.2f);
+    EXPECT_FALSE(crossedWall);
+    EXPECT_GT(furthestX, 6.f) << "it went through the gap";
+    EXPECT_LT(furthestX, 10.f);
+}
+
+TEST_F(NavigationTest, AStoppedAgentHoldsStillAndKeepsItsDestination) {
+    agent->setDestination({0, 0, 5});
+    world.stepFrames(20);
+    agent->isStopped = true;
+    world.step();
+    const Vec3 held = position();
+    world.stepFrames(60);
+    EXPECT_EQ(position(), held);
+    EXPECT_EQ(agent->velocity(), Vec3(0));
+    EXPECT_EQ(agent->destination(), Vec3(0, 0, 5));
+    EXPECT_GT(agent->remainingDistance(), 5.f);
+    agent->isStopped = false;
+    walkUntilArrived();
+    EXPECT_NEAR(position().z, 5.f, 0.05f);
+}
+
+TEST_F(NavigationTest, RemainingDistanceAnswersForThePreviousPathWhileOneIsPending) {
+    EXPECT_EQ(agent->remainingDistance(), 0.f) << "no path yet";
+    agent->setDestination({0, 0, 5});
+    EXPECT_TRUE(agent->pathPending());
+    EXPECT_EQ(agent->remainingDistance(), 0.f);
+    world.step();
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_GT(agent->remainingDistance(), 14.f) << "around the wall, longer than the straight 10 m";
+    walkUntilArrived();
+    agent->setDestination({5, 0, 8});
+    EXPECT_TRUE(agent->pathPending());
+    EXPECT_NEAR(agent->remainingDistance(), 0.f, 1e-3f);
+}
+
+// The agent stops at its stopping distance along the path, and says so.
+class StoppingDistanceTest : public NavigationTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(StoppingDistanceTest, OnArrivalTheRemainingDistanceIsWithinTheStoppingDistance) {
+    agent->stoppingDistance = GetParam();
+    agent->setDestination({0, 0, 5});
+    walkUntilArrived();
+    EXPECT_LE(agent->remainingDistance(), GetParam() + 1e-3f);
+    EXPECT_GT(agent->remainingDistance(), GetParam() - 0.05f) << "it stops there, not further on";
+    const Vec3 left = Vec3(0, 0, 5) - position();
+    EXPECT_NEAR(std::hypot(left.x, left.z), GetParam(), 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, StoppingDistanceTest, ::testing::Values(0.f, 0.5f, 2.f));
+
+TEST_F(NavigationTest, AnAgentMovedByHandWalksOnFromWhereItWasPut) {
+    agent->setDestination({0, 0, 5});
+    world.stepFrames(10);
+    ghost->transform().setPosition({-5, 0, 6});
+    walkUntilArrived();
+    EXPECT_NEAR(position().x, 0.f, 0.05f);
+    EXPECT_NEAR(position().z, 5.f, 0.05f);
+    EXPECT_LT(furthestX, 1.f) << "from the far side it needs no detour through the gap";
+}
+
+TEST_F(NavigationTest, TheAgentTurnsToFaceWhereItWalks) {
+    agent->setDestination({5, 0, -5});
+    world.stepFrames(60);
+    EXPECT_GT(ghost->transform().forward().x, 0.9f);
+}
+
+TEST(NavigationWithoutSurface, ASceneWithoutASurfaceHasNoMeshAndAgentsStandStill) {
+    engine::World world;
+    world.addSystem<engine::Navigation>();
+    world.scenes().set(0, "empty", [](engine::World& w, std::string&) {
+        w.createObject("Ghost").addComponent<engine::NavMeshAgent>();
+        return true;
+    });
+    world.startAt(0);
+    auto* agent = world.findObject("Ghost")->getComponent<engine::NavMeshAgent>();
+    EXPECT_FALSE(agent->setDestination({1, 0, 1}));
+    world.stepFrames(10);
+    EXPECT_EQ(world.findObject("Ghost")->transform().position(), Vec3(0));
+}
+
+}  // namespace
