@@ -31,6 +31,8 @@ class Runner {
 
     /// Sets up the store, the scenes and the World, plays the script and returns the exit code.
     int run(const Script& script);
+    /// The World of the run (null before run); tests read the state a run left.
+    const engine::World* world() const { return world_.get(); }
 
   private:
     // A command's outcome: carry on, or stop with this exit code.

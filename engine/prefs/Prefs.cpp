@@ -106,7 +106,7 @@ Prefs::Prefs(std::string path, std::unique_ptr<PrefsDatabase> database, std::vec
              std::chrono::milliseconds writerInterval)
     : path_(std::move(path)), database_(std::move(database)) {
     values_.reserve(entries.size());
-    for (PrefsEntry& e : entries) values_.emplace(std::move(e.key), Slot{e.value, false});
+    for (PrefsEntry& e : entries) values_.emplace(std::move(e.key), Slot{e.value, false, {}});
     dirty_.reserve(values_.size());
     outgoing_.reserve(values_.size());
     if (database_)
@@ -121,9 +121,21 @@ Prefs::~Prefs() {
 
 // ---------------------------------------------------------------- values
 
-const PrefsValue* Prefs::find(std::string_view key) const {
+Prefs::Map::value_type* Prefs::findNode(std::string_view key) const {
+    const auto bits = reinterpret_cast<uintptr_t>(key.data()) * uint64_t{0x9E3779B97F4A7C15};
+    RecentKey& recent = recent_[bits >> 56];
+    // The text behind a pointer may have changed since: the key itself decides.
+    if (recent.text == key.data() && recent.node && recent.node->first == key) return recent.node;
     const auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second.value;
+    if (it == values_.end()) return nullptr;
+    auto* node = const_cast<Map::value_type*>(&*it);
+    recent = {key.data(), node};
+    return node;
+}
+
+const PrefsValue* Prefs::find(std::string_view key) const {
+    const Map::value_type* node = findNode(key);
+    return node ? &node->second.value : nullptr;
 }
 
 int Prefs::getInt(std::string_view key, int def) const {
@@ -149,25 +161,27 @@ void Prefs::setFloat(std::string_view key, float value) {
 }
 
 void Prefs::set(std::string_view key, PrefsValue value) {
-    auto it = values_.find(key);
-    if (it == values_.end()) {
-        it = values_.emplace(std::string(key), Slot{value, false}).first;
+    Map::value_type* node = findNode(key);
+    if (!node) {
+        node = &*values_.emplace(std::string(key), Slot{value, false, {}}).first;
         // Room for every key to be dirty at once, so that later writes never allocate.
         dirty_.reserve(values_.size());
         outgoing_.reserve(values_.size());
-    } else if (sameValue(it->second.value, value)) {
+    } else if (sameValue(node->second.value, value)) {
         return;
     }
-    it->second.value = value;
-    if (!it->second.dirty) {
-        it->second.dirty = true;
-        dirty_.push_back(&*it);
+    Slot& slot = node->second;
+    slot.value = value;
+    if (!slot.dirty) {
+        slot.dirty = true;
+        dirty_.push_back(node);
     }
 }
 
 void Prefs::deleteAll() {
     queue_.dropChanges();  // before the keys they point at are freed
     values_.clear();
+    recent_ = {};
     dirty_.clear();
     erasedSincePublish_ = true;
 }
@@ -191,7 +205,7 @@ void Prefs::publish() {
     outgoing_.clear();
     for (Map::value_type* node : dirty_) {
         node->second.dirty = false;
-        outgoing_.push_back({&node->first, node->second.value});
+        outgoing_.push_back({&node->first, node->second.value, &node->second.ticket});
     }
     dirty_.clear();
     if (database_) queue_.publish(erasedSincePublish_, outgoing_);

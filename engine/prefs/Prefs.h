@@ -14,6 +14,7 @@
 // empty; a file that cannot be written keeps every value in memory and is tried again on
 // the next flush. Problems are reported in the engine log.
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -79,24 +80,33 @@ class Prefs {
     struct Slot {
         PrefsValue value;
         bool dirty = false;  // changed since the last hand-over
+        PrefsQueue::Ticket ticket;
     };
     struct KeyHash {
         using is_transparent = void;
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
     using Map = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
+    // The slot last found through a given key text: callers pass the same literal every
+    // frame, so checking that pointer's slot is cheaper than hashing the key.
+    struct RecentKey {
+        const char* text = nullptr;
+        Map::value_type* node = nullptr;
+    };
 
     Prefs(std::string path, std::unique_ptr<PrefsDatabase> database, std::vector<PrefsEntry> entries,
           std::chrono::milliseconds writerInterval);
     static std::unique_ptr<PrefsDatabase> openDatabase(const std::string& path,
                                                        std::vector<PrefsEntry>& entries);
     void set(std::string_view key, PrefsValue value);
+    Map::value_type* findNode(std::string_view key) const;
     const PrefsValue* find(std::string_view key) const;
     void publish();
     bool commitPending(bool explicitFlush);
 
     std::string path_;
     Map values_;
+    mutable std::array<RecentKey, 256> recent_{};
     std::vector<Map::value_type*> dirty_;  // the slots marked dirty, in the order they changed
     std::vector<PrefsQueue::Change> outgoing_;
     bool erasedSincePublish_ = false;

@@ -8,10 +8,19 @@ void PrefsQueue::publish(bool erased, const std::vector<Change>& changes) {
         if (erased) {
             // The erase supersedes everything older that is still waiting.
             changes_.clear();
+            ++round_;
             retained_ = {};
             erased_ = true;
         }
-        changes_.insert(changes_.end(), changes.begin(), changes.end());
+        for (const Change& c : changes) {
+            if (c.ticket->round == round_) {
+                changes_[c.ticket->index].value = c.value;
+                continue;
+            }
+            c.ticket->round = round_;
+            c.ticket->index = static_cast<uint32_t>(changes_.size());
+            changes_.push_back(c);
+        }
     }
     wake_.notify_one();
 }
@@ -19,6 +28,7 @@ void PrefsQueue::publish(bool erased, const std::vector<Change>& changes) {
 void PrefsQueue::dropChanges() {
     std::lock_guard lock(mutex_);
     changes_.clear();
+    ++round_;
 }
 
 bool PrefsQueue::take(PrefsBatch& out) {
@@ -32,6 +42,7 @@ bool PrefsQueue::take(PrefsBatch& out) {
     }
     for (const Change& c : changes_) out.rows.insert_or_assign(*c.key, c.value);
     changes_.clear();
+    ++round_;
     erased_ = false;
     return true;
 }

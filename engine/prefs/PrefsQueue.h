@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <stop_token>
 #include <string>
@@ -17,10 +18,17 @@ namespace engine {
 /// Changes handed over by the frame thread and not yet written to the file.
 class PrefsQueue {
   public:
+    /// Where a key's change waits in the queue; kept by the store beside the key, used only
+    /// inside publish() so that a key changed in many frames waits only once.
+    struct Ticket {
+        uint64_t round = 0;  // the queue's round when the key was queued (0: never)
+        uint32_t index = 0;
+    };
     /// One changed key; the key text stays owned by the store until dropChanges() or take().
     struct Change {
         const std::string* key;
         PrefsValue value;
+        Ticket* ticket;
     };
 
     /// Hands over changes made since the last hand-over; erased when everything was erased first.
@@ -42,6 +50,7 @@ class PrefsQueue {
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::vector<Change> changes_;
+    uint64_t round_ = 1;  // advances whenever changes_ is emptied, which voids every ticket
     bool erased_ = false;
     PrefsBatch retained_;  // a batch that failed to be written, tried again first
 };

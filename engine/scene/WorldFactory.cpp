@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/nav/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/LoadedScene.h"
@@ -19,6 +20,7 @@ std::unique_ptr<World> WorldFactory::create(Prefs* prefs, const SceneIndex& inde
     Input::of(*world);
     EventSystem::of(*world);
     world->addSystem<PhysicsWorld>();
+    world->addSystem<Navigation>();
     AnimationSystem::of(*world);
     AudioSystem::of(*world);
     VideoSystem::of(*world);

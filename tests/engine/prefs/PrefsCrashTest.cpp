@@ -85,6 +85,10 @@ struct Verdict {
 // Reads the file with SQLite directly (recovering its log as any opener would) and checks it.
 Verdict inspect(const std::string& path) {
     Verdict v;
+    if (!std::filesystem::exists(path)) {
+        v.sound = true;  // killed before the store created its file
+        return v;
+    }
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         v.problem = std::string("cannot open: ") + sqlite3_errmsg(db);

@@ -81,6 +81,19 @@ TEST_F(PrefsTest, KeysAreExactTexts) {
     EXPECT_EQ(prefs->getInt("key ", 0), 0);
     EXPECT_EQ(prefs->getInt("Key", 0), 0);
     EXPECT_EQ(prefs->getInt("key", 0), 2);
+
+    // One buffer holding different keys over time, and keys gone in an erase.
+    std::string reused = "Gate1";
+    prefs->setInt(reused, 1);
+    reused[4] = '2';
+    prefs->setInt(reused, 2);
+    EXPECT_EQ(prefs->getInt("Gate1", 0), 1);
+    EXPECT_EQ(prefs->getInt(reused, 0), 2);
+    prefs->deleteAll();
+    EXPECT_FALSE(prefs->hasKey(reused));
+    prefs->setInt(reused, 3);
+    EXPECT_EQ(prefs->getInt("Gate2", 0), 3);
+    EXPECT_FALSE(prefs->hasKey("Gate1"));
 }
 
 TEST_F(PrefsTest, FlushedValuesSurviveARestartExactly) {

@@ -1,0 +1,111 @@
+// The runner's script language and its view commands, checked on the World a run leaves.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/Runner.h"
+#include "app/Script.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+struct ScriptFault {
+    const char* text;
+    const char* error;
+};
+
+TEST(ScriptParse, FaultsGiveTheLineAndTheReason) {
+    const ScriptFault cases[] = {
+        {"wait 1\n\njump 3", "line 3: unknown command \"jump\""},
+        {"# only a comment\nwait x", "line 2: bad number \"x\" for wait"},
+        {"wait 1.5", "line 1: bad number \"1.5\" for wait"},
+        {"wait -2s", "line 1: wait needs a time of 0 s or more"},
+        {"tap 10", "line 1: usage: tap X Y"},
+        {"touch 1 hover 3 4", "line 1: touch needs down, move or up, got \"hover\""},
+        {"expect label Title Ready", "line 1: the expected text of a label must be in double quotes"},
+        {"expect log \"open", "line 1: a quoted text is not closed"},
+        {"expect active Door maybe", "line 1: expected true or false, got \"maybe\""},
+        {"expect colour Door",
+         "line 1: unknown expectation \"colour\" (stage, scene, label, active, pref or log)"},
+        {"pref set Lang text 3", "line 1: pref set needs int or float, got \"text\""},
+        {"pref set Lang int 3.5", "line 1: bad number \"3.5\" for the value"},
+        {"shake 0", "line 1: shake needs 1 frame or more"},
+    };
+    for (const ScriptFault& c : cases) {
+        std::string error;
+        EXPECT_FALSE(app::Script::parse(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(ScriptParse, QuotedTextsKeepHashesSpacesAndEscapes) {
+    std::string error;
+    auto script =
+        app::Script::parse("expect label A \"# not a comment \\\"x\\\"\\nnext\"  # a comment\n\n", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->commands().size(), 1u);
+    EXPECT_EQ(script->commands()[0].value, "# not a comment \"x\"\nnext");
+    EXPECT_EQ(script->commands()[0].line, 1);
+}
+
+class RunnerView : public ::testing::Test {
+  protected:
+    int run(const std::string& text) {
+        std::string error;
+        auto script = app::Script::parse(text, error);
+        EXPECT_TRUE(script) << error;
+        app::RunOptions options;
+        const auto dir = std::filesystem::path(NW_SOURCE_DIR) / "tests/fixtures/runner";
+        options.indexPath = (dir / "index.json").string();
+        options.prefsPath = (std::filesystem::temp_directory_path() /
+                             (std::string("nw-runner-") +
+                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db"))
+                                .string();
+        std::filesystem::remove(options.prefsPath);
+        out = std::tmpfile();
+        runner = std::make_unique<app::Runner>(options, out);
+        return runner->run(*script);
+    }
+    void TearDown() override {
+        runner.reset();
+        if (out) std::fclose(out);
+        out = nullptr;
+    }
+    // How far off the centre of the view the object lies, in degrees.
+    float angleOffCentre(const std::string& name) const {
+        const engine::World& w = *runner->world();
+        const engine::Camera* cam = engine::Camera::main(w);
+        const engine::Vec3 to =
+            glm::normalize(w.findObject(name)->transform().position() - cam->transform().position());
+        return glm::degrees(std::acos(std::min(1.f, glm::dot(to, cam->transform().forward()))));
+    }
+    std::FILE* out = nullptr;
+    std::unique_ptr<app::Runner> runner;
+};
+
+TEST_F(RunnerView, LookCentresTheObjectTurningTheBodyOnlyAboutTheVertical) {
+    ASSERT_EQ(run("look Door\n"), app::Runner::kOk);
+    EXPECT_LT(angleOffCentre("Door"), 0.05f);
+    const engine::Vec3 bodyUp = runner->world()->findObject("Player")->transform().up();
+    EXPECT_NEAR(bodyUp.y, 1.f, 1e-5f) << "the body turns only about the vertical";
+}
+
+TEST_F(RunnerView, TeleportPutsThePlayerNearTheObjectFacingIt) {
+    ASSERT_EQ(run("teleport Door\n"), app::Runner::kOk);
+    const engine::World& w = *runner->world();
+    const engine::Vec3 player = w.findObject("Player")->transform().position();
+    const engine::Vec3 door = w.findObject("Door")->transform().position();
+    EXPECT_NEAR(glm::length(engine::Vec3(player.x - door.x, 0.f, player.z - door.z)), 1.5f, 1e-4f);
+    EXPECT_LT(angleOffCentre("Door"), 0.05f);
+}
+
+TEST_F(RunnerView, UnknownNameIsAScriptErrorAndAHiddenWidgetFailsThePress) {
+    EXPECT_EQ(run("look Nobody\n"), app::Runner::kBadInput);
+    TearDown();
+    EXPECT_EQ(run("press HiddenButton\n"), app::Runner::kFailed);
+}
+
+}  // namespace
