@@ -12,8 +12,9 @@ struct LocalizedText {
 
     /// The form for a language index, or null for an index outside 0 to 4.
     const std::string* form(int language) const {
-        return language >= 0 && language < static_cast<int>(forms.size()) ? &forms[static_cast<size_t>(language)]
-                                                                          : nullptr;
+        return language >= 0 && language < static_cast<int>(forms.size())
+                   ? &forms[static_cast<size_t>(language)]
+                   : nullptr;
     }
 };
 

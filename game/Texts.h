@@ -29,7 +29,8 @@ struct Texts {
 
     /// Writes the form for the language index, followed by suffix, into the label; writes
     /// nothing for an index outside 0 to 4 (the label keeps its last text) or a missing label.
-    static void write(engine::Label* label, const LocalizedText& text, int language, std::string_view suffix = {});
+    static void write(engine::Label* label, const LocalizedText& text, int language,
+                      std::string_view suffix = {});
 };
 
 }  // namespace game

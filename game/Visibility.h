@@ -9,7 +9,7 @@ namespace game {
 
 /// Switches objects on and off the way most components switch their looks.
 class Visibility {
-public:
+  public:
     /// Activates or deactivates the object, when it exists.
     static void set(const engine::ObjectRef& object, bool shown);
     /// Activates or deactivates every object of the list.

@@ -20,7 +20,9 @@ NW_REGISTER(Awakeningtrigger) {
     type.operation("PlayScenematic", &Awakeningtrigger::PlayScenematic);
 }
 
-void Awakeningtrigger::start() { Visibility::set(cinematiccam, false); }
+void Awakeningtrigger::start() {
+    Visibility::set(cinematiccam, false);
+}
 
 void Awakeningtrigger::Goingplay() {
     if (Store::stage(world()) != 4) return;

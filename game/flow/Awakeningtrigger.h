@@ -11,7 +11,7 @@ class VideoScenematic;
 /// Sits on the open-close door used at stage 4.
 class Awakeningtrigger : public engine::Component {
     NW_COMPONENT(Awakeningtrigger)
-public:
+  public:
     /// Set by the look probe when the door is used at stage 4 (not read here).
     bool isGoingscenematic = false;
     /// Camera object of the cinematic.

@@ -9,7 +9,9 @@ NW_REGISTER(AwakingCurser) {
     type.operation("Trigering", &AwakingCurser::Trigering);
 }
 
-void AwakingCurser::start() { Trigering(); }
+void AwakingCurser::start() {
+    Trigering();
+}
 
 void AwakingCurser::Trigering() {
     engine::Input& input = engine::Input::of(world());

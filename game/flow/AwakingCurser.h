@@ -8,7 +8,7 @@ namespace game {
 /// Applies `cursershown` to the cursor at creation and when Trigering is called.
 class AwakingCurser : public engine::Component {
     NW_COMPONENT(AwakingCurser)
-public:
+  public:
     /// True frees and shows the cursor; false locks and hides it.
     bool cursershown = false;
 

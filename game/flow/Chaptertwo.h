@@ -11,7 +11,7 @@ class MultipleTargetIndicator;
 /// At stage 9 shows the screen grid and phone markers in place of the camera and its markers.
 class Chaptertwo : public engine::Component {
     NW_COMPONENT(Chaptertwo)
-public:
+  public:
     /// The normal camera.
     engine::ObjectRef maincam;
     /// Grid overlay on the screen.

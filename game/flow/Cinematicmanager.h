@@ -10,7 +10,7 @@ namespace game {
 /// Shows only the video object of the stage: 1 → 0, 9 → 1, 11 → 2, 12 → 3.
 class Cinematicmanager : public engine::Component {
     NW_COMPONENT(Cinematicmanager)
-public:
+  public:
     /// The video objects of the scene.
     std::vector<engine::ObjectRef> Vids;
 

@@ -9,8 +9,12 @@ NW_REGISTER(Disableall) {
     type.operation("Disablefunction", &Disableall::Disablefunction);
 }
 
-void Disableall::awake() { Visibility::setAll(disables, true); }
+void Disableall::awake() {
+    Visibility::setAll(disables, true);
+}
 
-void Disableall::Disablefunction() { Visibility::setAll(disables, false); }
+void Disableall::Disablefunction() {
+    Visibility::setAll(disables, false);
+}
 
 }  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 /// Activates its objects in the first creation step; Disablefunction deactivates them.
 class Disableall : public engine::Component {
     NW_COMPONENT(Disableall)
-public:
+  public:
     /// The objects switched.
     std::vector<engine::ObjectRef> disables;
 

@@ -10,7 +10,7 @@ namespace game {
 /// At `Story` 10 hides the ghost and its trigger and shows the trigger point and set 1.
 class Endchapter : public engine::Component {
     NW_COMPONENT(Endchapter)
-public:
+  public:
     /// Two alternative object sets: 0 before stage 10, 1 at stage 10.
     std::vector<engine::ObjectRef> Tables;
     /// Trigger object of the earlier chapter.

@@ -10,7 +10,9 @@ NW_REGISTER(Endconvo) {
     type.field("calling", &Endconvo::calling);
 }
 
-void Endconvo::start() { Visibility::set(calling, true); }
+void Endconvo::start() {
+    Visibility::set(calling, true);
+}
 
 void Endconvo::update() {
     engine::AudioSource* source = audioSource.get();

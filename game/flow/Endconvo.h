@@ -12,7 +12,7 @@ namespace game {
 /// Shows `calling` at creation and hides it in any frame its audio is not playing.
 class Endconvo : public engine::Component {
     NW_COMPONENT(Endconvo)
-public:
+  public:
     /// The conversation.
     engine::Ref<engine::AudioSource> audioSource;
     /// Shown while the conversation plays.

@@ -14,7 +14,7 @@ namespace game {
 /// Its box collider is enabled exactly while `Activetrigger` is set.
 class Endtrigger : public engine::Component {
     NW_COMPONENT(Endtrigger)
-public:
+  public:
     /// The ending chase has started (never reset within a run).
     static inline engine::ClassField<bool> goChase{false};
     /// The trigger is armed.

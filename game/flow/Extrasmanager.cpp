@@ -12,7 +12,8 @@ NW_REGISTER(Extrasmanager) {
 }
 
 void Extrasmanager::start() {
-    if (engine::Button* button = isAvailablebutton.get()) button->interactable = Datamanager::collecteddisk <= 50;
+    if (engine::Button* button = isAvailablebutton.get())
+        button->interactable = Datamanager::collecteddisk <= 50;
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@ namespace game {
 /// Makes its button interactable at creation while at most 50 disks are counted.
 class Extrasmanager : public engine::Component {
     NW_COMPONENT(Extrasmanager)
-public:
+  public:
     /// Lock picture beside the button (not switched by the code).
     engine::Ref<engine::Image> imagelock;
     /// The button made available.

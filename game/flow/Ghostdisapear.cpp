@@ -5,8 +5,12 @@
 
 namespace game {
 
-NW_REGISTER(Ghostdisapear) { type.field("ghost_", &Ghostdisapear::ghost_); }
+NW_REGISTER(Ghostdisapear) {
+    type.field("ghost_", &Ghostdisapear::ghost_);
+}
 
-void Ghostdisapear::start() { Visibility::setAll(ghost_, Store::stage(world()) <= 8); }
+void Ghostdisapear::start() {
+    Visibility::setAll(ghost_, Store::stage(world()) <= 8);
+}
 
 }  // namespace game

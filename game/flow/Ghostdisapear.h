@@ -10,7 +10,7 @@ namespace game {
 /// Hides its ghosts when the stored stage is above 8, shows them otherwise.
 class Ghostdisapear : public engine::Component {
     NW_COMPONENT(Ghostdisapear)
-public:
+  public:
     /// The ghosts switched.
     std::vector<engine::ObjectRef> ghost_;
 

@@ -6,7 +6,9 @@
 
 namespace game {
 
-NW_REGISTER(Goingsecond) { type.operation("Callvideo", &Goingsecond::Callvideo); }
+NW_REGISTER(Goingsecond) {
+    type.operation("Callvideo", &Goingsecond::Callvideo);
+}
 
 void Goingsecond::onTriggerEnter(engine::GameObject& other) {
     StoryData::Story = 11;

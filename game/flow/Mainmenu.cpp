@@ -56,7 +56,8 @@ void Mainmenu::update() {
         Visibility::set(intropanel, false);
         if (engine::Animator* a = animator.get()) a->play("TransitionMenu");
     }
-    if (engine::Button* button = Arts.get()) button->interactable = Store::getInt(world(), Keys::Disk) >= kAllDisks;
+    if (engine::Button* button = Arts.get())
+        button->interactable = Store::getInt(world(), Keys::Disk) >= kAllDisks;
 }
 
 int Mainmenu::continueScene(int stage) {
@@ -73,25 +74,35 @@ void Mainmenu::Continue() {
     if (scene >= 0) world().loadScene(scene);
 }
 
-void Mainmenu::Newgame() { Visibility::set(areyou, true); }
+void Mainmenu::Newgame() {
+    Visibility::set(areyou, true);
+}
 
 void Mainmenu::Sure() {
     world().loadScene(1);
     Store::eraseForNewGame(world());
 }
 
-void Mainmenu::No() { Visibility::set(areyou, false); }
+void Mainmenu::No() {
+    Visibility::set(areyou, false);
+}
 
 void Mainmenu::QuitCreditsandOpen(int i) {
     if (i == 1) Visibility::set(credits, true);
     if (i == 0) Visibility::set(credits, false);
 }
 
-void Mainmenu::Extras() { Visibility::showOnly(extras, Store::stage(world()) > 11 ? 1 : 0); }
+void Mainmenu::Extras() {
+    Visibility::showOnly(extras, Store::stage(world()) > 11 ? 1 : 0);
+}
 
-void Mainmenu::Okextras() { Visibility::setAll(extras, false); }
+void Mainmenu::Okextras() {
+    Visibility::setAll(extras, false);
+}
 
-void Mainmenu::ArtsOpen() { Visibility::set(photoholdings, true); }
+void Mainmenu::ArtsOpen() {
+    Visibility::set(photoholdings, true);
+}
 
 void Mainmenu::Photoclick() {
     ++nextpage;
@@ -99,6 +110,8 @@ void Mainmenu::Photoclick() {
     if (nextpage >= 0 && nextpage < kGalleryPages) Visibility::showOnly(photosd, nextpage);
 }
 
-void Mainmenu::Exit() { world().quit(); }
+void Mainmenu::Exit() {
+    world().quit();
+}
 
 }  // namespace game

@@ -16,7 +16,7 @@ namespace game {
 /// The menu of scene 10; its operations are bound to the menu's buttons.
 class Mainmenu : public engine::Component {
     NW_COMPONENT(Mainmenu)
-public:
+  public:
     /// "Tap anywhere to Start" panel, shown until a press.
     engine::ObjectRef intropanel;
     /// Extras panels: 0 the "finish the game first" notice, 1 the unlocked extras.

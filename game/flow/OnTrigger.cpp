@@ -5,7 +5,9 @@
 
 namespace game {
 
-NW_REGISTER(OnTrigger) { type.field("animator", &OnTrigger::animator); }
+NW_REGISTER(OnTrigger) {
+    type.field("animator", &OnTrigger::animator);
+}
 
 void OnTrigger::onTriggerEnter(engine::GameObject& other) {
     if (!other.compareTag("Player")) return;

@@ -12,7 +12,7 @@ namespace game {
 /// Plays "Opening ent" when an object tagged "Player" enters.
 class OnTrigger : public engine::Component {
     NW_COMPONENT(OnTrigger)
-public:
+  public:
     /// Animation with the state "Opening ent".
     engine::Ref<engine::Animator> animator;
 

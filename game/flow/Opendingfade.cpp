@@ -30,6 +30,8 @@ void Opendingfade::Proceed() {
     if (engine::AudioSource* source = rawl.get()) source->play();
 }
 
-void Opendingfade::fadeout() { world().loadScene(11); }
+void Opendingfade::fadeout() {
+    world().loadScene(11);
+}
 
 }  // namespace game

@@ -13,7 +13,7 @@ namespace game {
 /// Plays the opening fade and leads to the prologue; bound to a button and to fade events.
 class Opendingfade : public engine::Component {
     NW_COMPONENT(Opendingfade)
-public:
+  public:
     /// Sound started by the fade.
     engine::Ref<engine::AudioSource> rawl;
     /// Animation with the state "FadingOpen".

@@ -5,8 +5,12 @@
 
 namespace game {
 
-NW_REGISTER(SceneIntro) { type.operation("Nextscene", &SceneIntro::Nextscene); }
+NW_REGISTER(SceneIntro) {
+    type.operation("Nextscene", &SceneIntro::Nextscene);
+}
 
-void SceneIntro::Nextscene() { world().loadScene(StoryData::Story != 0 ? 10 : 1); }
+void SceneIntro::Nextscene() {
+    world().loadScene(StoryData::Story != 0 ? 10 : 1);
+}
 
 }  // namespace game

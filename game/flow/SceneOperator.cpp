@@ -64,7 +64,9 @@ void SceneOperator::start() {
     transound = gameObject().getComponent<engine::AudioSource>();
 }
 
-void SceneOperator::update() { heldKeys().save(world()); }
+void SceneOperator::update() {
+    heldKeys().save(world());
+}
 
 void SceneOperator::Playsound() {
     if (isLadder) {
@@ -89,14 +91,22 @@ void SceneOperator::playClip(const std::shared_ptr<engine::AudioClip>& clip) con
 
 int SceneOperator::destinationScene(int destination) {
     switch (destination) {
-        case 0: return 3;
-        case 1: return 4;
-        case 2: return 5;
-        case 3: return 6;
-        case 4: return 7;
-        case 5: return 8;
-        case 7: return 2;
-        default: return -1;
+        case 0:
+            return 3;
+        case 1:
+            return 4;
+        case 2:
+            return 5;
+        case 3:
+            return 6;
+        case 4:
+            return 7;
+        case 5:
+            return 8;
+        case 7:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -107,6 +117,8 @@ void SceneOperator::OutCemitery() {
     if (scene >= 0) world().loadScene(scene);
 }
 
-void SceneOperator::Openning() { world().loadScene(3); }
+void SceneOperator::Openning() {
+    world().loadScene(3);
+}
 
 }  // namespace game

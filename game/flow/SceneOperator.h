@@ -19,7 +19,7 @@ namespace game {
 /// One per playable scene; holds `Whatscene` under "Panel".
 class SceneOperator : public engine::Component {
     NW_COMPONENT(SceneOperator)
-public:
+  public:
     /// Transition sounds: 0 ladder-type, 1 ordinary.
     std::vector<std::shared_ptr<engine::AudioClip>> clips;
     /// Ladder-type sound for destination 5; may be empty.
@@ -70,7 +70,7 @@ public:
     /// The scene a destination code leads to, or -1 for none.
     static int destinationScene(int destination);
 
-private:
+  private:
     void place(const engine::ObjectRef& body, const engine::ObjectRef& camera) const;
     void playClip(const std::shared_ptr<engine::AudioClip>& clip) const;
 };

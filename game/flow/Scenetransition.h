@@ -8,7 +8,7 @@ namespace game {
 /// Destination and kind of a scene door.
 class Scenetransition : public engine::Component {
     NW_COMPONENT(Scenetransition)
-public:
+  public:
     /// Destination code 0 to 7.
     int values = 0;
     /// True selects spawn point 2 in the next scene.

@@ -5,8 +5,12 @@
 
 namespace game {
 
-NW_REGISTER(Scriptmodifiyer) { type.field("Modify", &Scriptmodifiyer::Modify); }
+NW_REGISTER(Scriptmodifiyer) {
+    type.field("Modify", &Scriptmodifiyer::Modify);
+}
 
-void Scriptmodifiyer::start() { Store::setInt(world(), Keys::Progressing, Modify); }
+void Scriptmodifiyer::start() {
+    Store::setInt(world(), Keys::Progressing, Modify);
+}
 
 }  // namespace game

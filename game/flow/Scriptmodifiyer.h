@@ -8,7 +8,7 @@ namespace game {
 /// Writes `Modify` under "Progressing" at creation.
 class Scriptmodifiyer : public engine::Component {
     NW_COMPONENT(Scriptmodifiyer)
-public:
+  public:
     /// The progress stage to store.
     int Modify = 0;
 

@@ -39,7 +39,8 @@ NW_REGISTER(Storypanel) {
     type.operation("Invokingfalse", &Storypanel::Invokingfalse);
 }
 
-void Storypanel::setText(engine::Label* label, const LocalizedText& localized, const std::string& suffix) const {
+void Storypanel::setText(engine::Label* label, const LocalizedText& localized,
+                         const std::string& suffix) const {
     Texts::write(label, localized, Store::language(world()), suffix);
 }
 
@@ -57,13 +58,19 @@ void Storypanel::start() {
         return;
     }
     Visibility::set(panelstory, true);
-    if (stage == 0) setText(text.get(), Texts::NarrationA);
-    else if (stage == 1) setText(text.get(), Texts::NarrationB);
-    else if (stage == 9) setText(text.get(), Texts::NarrationD);
-    else setText(text.get(), Texts::NightPrefix, std::to_string(pernights));
+    if (stage == 0)
+        setText(text.get(), Texts::NarrationA);
+    else if (stage == 1)
+        setText(text.get(), Texts::NarrationB);
+    else if (stage == 9)
+        setText(text.get(), Texts::NarrationD);
+    else
+        setText(text.get(), Texts::NightPrefix, std::to_string(pernights));
 }
 
-void Storypanel::update() { heldKeys().save(world()); }
+void Storypanel::update() {
+    heldKeys().save(world());
+}
 
 void Storypanel::Space() {
     const int stage = Store::stage(world());
@@ -72,8 +79,10 @@ void Storypanel::Space() {
         return;
     }
     if (stage != 1) return;
-    if (!isproluge) Visibility::set(panelstory, false);
-    else if (isshowing) Invokingfalse();
+    if (!isproluge)
+        Visibility::set(panelstory, false);
+    else if (isshowing)
+        Invokingfalse();
 }
 
 void Storypanel::OpenStorypanel() {
@@ -97,6 +106,8 @@ void Storypanel::Invoking() {
     Visibility::set(panelstory, true);
 }
 
-void Storypanel::Invokingfalse() { world().loadScene(2); }
+void Storypanel::Invokingfalse() {
+    world().loadScene(2);
+}
 
 }  // namespace game

@@ -21,7 +21,7 @@ struct LocalizedText;
 /// Holds the night counter `pernights` under "Pernig".
 class Storypanel : public engine::Component {
     NW_COMPONENT(Storypanel)
-public:
+  public:
     /// The narration or the night line.
     engine::Ref<engine::Label> text;
     /// The hint under the panel.
@@ -54,7 +54,7 @@ public:
     /// Loads the video scene, scene 2.
     void Invokingfalse();
 
-private:
+  private:
     void setText(engine::Label* label, const LocalizedText& localized, const std::string& suffix = {}) const;
 };
 

@@ -4,6 +4,8 @@
 
 namespace game {
 
-NW_REGISTER(Subtitle) { type.field("text", &Subtitle::text); }
+NW_REGISTER(Subtitle) {
+    type.field("text", &Subtitle::text);
+}
 
 }  // namespace game

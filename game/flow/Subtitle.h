@@ -10,7 +10,7 @@ namespace game {
 /// A line shown while the video time t satisfies start ≤ t ≤ end (seconds).
 class Subtitle : public engine::Asset {
     NW_ASSET(Subtitle)
-public:
+  public:
     /// Seconds from the start of the video, inclusive.
     double start = 0.0;
     /// Seconds, inclusive.

@@ -4,6 +4,8 @@
 
 namespace game {
 
-NW_REGISTER(SubtitleChinese) { type.field("text", static_cast<std::string SubtitleChinese::*>(&Subtitle::text)); }
+NW_REGISTER(SubtitleChinese) {
+    type.field("text", static_cast<std::string SubtitleChinese::*>(&Subtitle::text));
+}
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-NW_REGISTER(SubtitleJapanese) { type.field("text", static_cast<std::string SubtitleJapanese::*>(&Subtitle::text)); }
+NW_REGISTER(SubtitleJapanese) {
+    type.field("text", static_cast<std::string SubtitleJapanese::*>(&Subtitle::text));
+}
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-NW_REGISTER(SubtitleKorean) { type.field("text", static_cast<std::string SubtitleKorean::*>(&Subtitle::text)); }
+NW_REGISTER(SubtitleKorean) {
+    type.field("text", static_cast<std::string SubtitleKorean::*>(&Subtitle::text));
+}
 
 }  // namespace game

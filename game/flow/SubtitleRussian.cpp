@@ -4,6 +4,8 @@
 
 namespace game {
 
-NW_REGISTER(SubtitleRussian) { type.field("text", static_cast<std::string SubtitleRussian::*>(&Subtitle::text)); }
+NW_REGISTER(SubtitleRussian) {
+    type.field("text", static_cast<std::string SubtitleRussian::*>(&Subtitle::text));
+}
 
 }  // namespace game

@@ -29,18 +29,35 @@ void Subtitlevideo::update() {
     if (stored == 0) English();
     if (stored == 1) Japanese();
     switch (Datasettings::Language) {
-        case 2: Chinese(); break;
-        case 3: Korean(); break;
-        case 4: Russian(); break;
-        default: break;
+        case 2:
+            Chinese();
+            break;
+        case 3:
+            Korean();
+            break;
+        case 4:
+            Russian();
+            break;
+        default:
+            break;
     }
 }
 
-void Subtitlevideo::English() { showLine(subtitles); }
-void Subtitlevideo::Japanese() { showLine(japsub); }
-void Subtitlevideo::Chinese() { showLine(chinsub); }
-void Subtitlevideo::Korean() { showLine(korsub); }
-void Subtitlevideo::Russian() { showLine(russub); }
+void Subtitlevideo::English() {
+    showLine(subtitles);
+}
+void Subtitlevideo::Japanese() {
+    showLine(japsub);
+}
+void Subtitlevideo::Chinese() {
+    showLine(chinsub);
+}
+void Subtitlevideo::Korean() {
+    showLine(korsub);
+}
+void Subtitlevideo::Russian() {
+    showLine(russub);
+}
 
 template <class Record>
 void Subtitlevideo::showLine(const std::vector<std::shared_ptr<Record>>& lines) {

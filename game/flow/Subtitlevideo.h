@@ -21,7 +21,7 @@ namespace game {
 /// Writes the line whose window holds the video time into its label, or empties it.
 class Subtitlevideo : public engine::Component {
     NW_COMPONENT(Subtitlevideo)
-public:
+  public:
     /// The video followed.
     engine::Ref<engine::VideoPlayer> videoPlayer;
     /// The label showing the line.
@@ -47,7 +47,7 @@ public:
     /// Shows the Russian line.
     void Russian();
 
-private:
+  private:
     template <class Record>
     void showLine(const std::vector<std::shared_ptr<Record>>& lines);
 };

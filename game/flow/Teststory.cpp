@@ -13,7 +13,9 @@ NW_REGISTER(Teststory) {
     type.field("ismodd", &Teststory::ismodd);
 }
 
-void Teststory::start() { copyCounts(); }
+void Teststory::start() {
+    copyCounts();
+}
 
 void Teststory::update() {
     if (ismodd) {

@@ -8,7 +8,7 @@ namespace game {
 /// Copies its counts into `Inventory`; with `ismodd` off it empties them every frame.
 class Teststory : public engine::Component {
     NW_COMPONENT(Teststory)
-public:
+  public:
     /// Count for key 1 (`masterkey`).
     int key1 = 0;
     /// Count for key 2 (`masterky_2`).
@@ -25,7 +25,7 @@ public:
     /// Forces the counts (and the toy record) or zeroes them.
     void update() override;
 
-private:
+  private:
     void copyCounts() const;
 };
 

@@ -12,7 +12,7 @@ namespace game {
 /// Armed by `Awakeningtrigger`; loads scene 4 when its video ends at stage 5.
 class VideoScenematic : public engine::Component {
     NW_COMPONENT(VideoScenematic)
-public:
+  public:
     /// The video followed; the player on the own object when empty.
     engine::Ref<engine::VideoPlayer> videoPlayer;
     /// Not used by the code.

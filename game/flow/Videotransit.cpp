@@ -23,10 +23,14 @@ int Videotransit::sceneAfterVideo(int stage) {
     switch (stage) {
         case 1:
         case 6:
-        case 9: return 3;
-        case 11: return 12;
-        case 12: return 0;
-        default: return -1;
+        case 9:
+            return 3;
+        case 11:
+            return 12;
+        case 12:
+            return 0;
+        default:
+            return -1;
     }
 }
 

@@ -12,7 +12,7 @@ namespace game {
 /// Loads the next scene when its video ends: stage 1, 6, 9 → 3; 11 → 12; 12 → 0.
 class Videotransit : public engine::Component {
     NW_COMPONENT(Videotransit)
-public:
+  public:
     /// The video followed; the player on the own object when empty.
     engine::Ref<engine::VideoPlayer> videoPlayer;
     /// Not used by the code.

@@ -9,7 +9,7 @@ namespace game {
 /// Owner of `aliveagain` (its death-sequence behaviour is added later).
 class IsAlive : public engine::Component {
     NW_COMPONENT(IsAlive)
-public:
+  public:
     /// True from the kill until the revived stage has loaded.
     static inline engine::ClassField<bool> aliveagain{false};
 };

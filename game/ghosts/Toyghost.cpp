@@ -14,7 +14,9 @@ const HeldKeys& heldKeys() {
 
 NW_REGISTER(Toyghost) {}
 
-void Toyghost::start() { heldKeys().load(world()); }
+void Toyghost::start() {
+    heldKeys().load(world());
+}
 
 void Toyghost::update() {
     heldKeys().save(world());

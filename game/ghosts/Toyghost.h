@@ -9,7 +9,7 @@ namespace game {
 /// Loads "TOY" at creation; every frame writes `_toyint` and reads it back.
 class Toyghost : public engine::Component {
     NW_COMPONENT(Toyghost)
-public:
+  public:
     /// 1 once the stuffed toy was given back.
     static inline engine::ClassField<int> _toyint{0};
 

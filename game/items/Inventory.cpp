@@ -7,17 +7,22 @@ namespace game {
 
 namespace {
 const HeldKeys& heldKeys() {
-    static const HeldKeys keys{{Keys::Crwbar, &Inventory::Crobar},   {Keys::mstrkey3, &Inventory::masterky_3},
-                               {Keys::mstrkey, &Inventory::masterky_2}, {Keys::key, &Inventory::masterkey},
-                               {Keys::Paper, &Inventory::Paperfound}, {Keys::Teds, &Inventory::Teddy}};
+    static const HeldKeys keys{
+        {Keys::Crwbar, &Inventory::Crobar},      {Keys::mstrkey3, &Inventory::masterky_3},
+        {Keys::mstrkey, &Inventory::masterky_2}, {Keys::key, &Inventory::masterkey},
+        {Keys::Paper, &Inventory::Paperfound},   {Keys::Teds, &Inventory::Teddy}};
     return keys;
 }
 }  // namespace
 
 NW_REGISTER(Inventory) {}
 
-void Inventory::start() { heldKeys().load(world()); }
+void Inventory::start() {
+    heldKeys().load(world());
+}
 
-void Inventory::update() { heldKeys().save(world()); }
+void Inventory::update() {
+    heldKeys().save(world());
+}
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 /// Loads the counts at creation and writes them back every frame.
 class Inventory : public engine::Component {
     NW_COMPONENT(Inventory)
-public:
+  public:
     /// Crowbar owned (0 or 1), stored under "Crwbar".
     static inline engine::ClassField<int> Crobar{0};
     /// Key 3 owned, "mstrkey3".

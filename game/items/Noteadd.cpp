@@ -14,8 +14,12 @@ const HeldKeys& heldKeys() {
 
 NW_REGISTER(Noteadd) {}
 
-void Noteadd::start() { heldKeys().load(world()); }
+void Noteadd::start() {
+    heldKeys().load(world());
+}
 
-void Noteadd::update() { heldKeys().save(world()); }
+void Noteadd::update() {
+    heldKeys().save(world());
+}
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 /// Loads `Addnotes` from "Notes" at creation and writes it back every frame.
 class Noteadd : public engine::Component {
     NW_COMPONENT(Noteadd)
-public:
+  public:
     /// Diary entries unlocked, 0 to 4.
     static inline engine::ClassField<int> Addnotes{0};
 

@@ -18,8 +18,12 @@ const HeldKeys& heldKeys() {
 
 NW_REGISTER(Datamanager) {}
 
-void Datamanager::start() { heldKeys().load(world()); }
+void Datamanager::start() {
+    heldKeys().load(world());
+}
 
-void Datamanager::update() { heldKeys().save(world()); }
+void Datamanager::update() {
+    heldKeys().save(world());
+}
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 /// Loads the disk count and update flags at creation and writes them back every frame.
 class Datamanager : public engine::Component {
     NW_COMPONENT(Datamanager)
-public:
+  public:
     /// 1 once the in-game update has been installed ("Updt").
     static inline engine::ClassField<int> Done{0};
     /// Collectable disks found, 0 to 10 ("Disk").

@@ -7,15 +7,20 @@ namespace game {
 
 namespace {
 const HeldKeys& heldKeys() {
-    static const HeldKeys keys{{Keys::Lang, &Datasettings::Language}, {Keys::Graph, &Datasettings::graphicsindex}};
+    static const HeldKeys keys{{Keys::Lang, &Datasettings::Language},
+                               {Keys::Graph, &Datasettings::graphicsindex}};
     return keys;
 }
 }  // namespace
 
 NW_REGISTER(Datasettings) {}
 
-void Datasettings::start() { heldKeys().load(world()); }
+void Datasettings::start() {
+    heldKeys().load(world());
+}
 
-void Datasettings::update() { heldKeys().save(world()); }
+void Datasettings::update() {
+    heldKeys().save(world());
+}
 
 }  // namespace game

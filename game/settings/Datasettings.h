@@ -9,7 +9,7 @@ namespace game {
 /// Loads "Lang" and "Graph" at creation and writes them back every frame.
 class Datasettings : public engine::Component {
     NW_COMPONENT(Datasettings)
-public:
+  public:
     /// Graphics level: 0 high, 1 medium, 2 low ("Graph").
     static inline engine::ClassField<int> graphicsindex{0};
     /// Language index: 0 English, 1 Japanese, 2 Chinese, 3 Korean, 4 Russian ("Lang").

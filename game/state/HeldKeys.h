@@ -21,7 +21,7 @@ struct HeldKey {
 
 /// The keys of one holder, in the order they are loaded and written.
 class HeldKeys {
-public:
+  public:
     HeldKeys(std::initializer_list<HeldKey> keys) : keys_(keys) {}
 
     /// Copies every key (default 0) into its field.
@@ -30,7 +30,7 @@ public:
     /// waits for its scene load, so a holder still running then cannot refill the store.
     void save(engine::World& world) const;
 
-private:
+  private:
     std::vector<HeldKey> keys_;
 };
 

@@ -31,9 +31,13 @@ void Store::setIntNow(engine::World& world, std::string_view key, int value) {
     }
 }
 
-int Store::stage(const engine::World& world) { return getInt(world, Keys::Progressing); }
+int Store::stage(const engine::World& world) {
+    return getInt(world, Keys::Progressing);
+}
 
-int Store::language(const engine::World& world) { return getInt(world, Keys::Lang); }
+int Store::language(const engine::World& world) {
+    return getInt(world, Keys::Lang);
+}
 
 void Store::eraseForNewGame(engine::World& world) {
     if (engine::Prefs* prefs = world.prefs()) prefs->deleteAll();

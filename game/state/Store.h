@@ -14,7 +14,7 @@ namespace game {
 
 /// Reads and writes the preference store of a World.
 class Store {
-public:
+  public:
     /// The integer under key, or def when absent (or when the World has no store).
     static int getInt(const engine::World& world, std::string_view key, int def = 0);
     /// The float under key, or def when absent.
@@ -35,7 +35,7 @@ public:
     /// so that the new game starts from an empty store.
     static bool writesHeld(const engine::World& world);
 
-private:
+  private:
     static inline engine::ClassField<bool> eraseAwaitingLoad_{false};
 };
 

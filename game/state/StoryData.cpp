@@ -22,21 +22,34 @@ NW_REGISTER(StoryData) {
 void StoryData::start() {
     heldKeys().load(world());
     switch (Story) {
-        case 4: Noteadd::Addnotes = 1; break;
+        case 4:
+            Noteadd::Addnotes = 1;
+            break;
         case 5:
             Datamanager::newapk = 1;
             Noteadd::Addnotes = 2;
             break;
-        case 6: Noteadd::Addnotes = 3; break;
-        case 8: Noteadd::Addnotes = 4; break;
-        default: break;
+        case 6:
+            Noteadd::Addnotes = 3;
+            break;
+        case 8:
+            Noteadd::Addnotes = 4;
+            break;
+        default:
+            break;
     }
 }
 
-void StoryData::update() { Savedata(); }
+void StoryData::update() {
+    Savedata();
+}
 
-void StoryData::Savedata() { heldKeys().save(world()); }
+void StoryData::Savedata() {
+    heldKeys().save(world());
+}
 
-void StoryData::EventCount() { ++Story; }
+void StoryData::EventCount() {
+    ++Story;
+}
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 /// Holds `Story`, loads it at creation and writes it under "Progressing" every frame.
 class StoryData : public engine::Component {
     NW_COMPONENT(StoryData)
-public:
+  public:
     /// The story step, 0 to 12; components raise it or set it.
     static inline engine::ClassField<int> Story{0};
 
