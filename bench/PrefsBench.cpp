@@ -90,11 +90,12 @@ void BM_FlushOneChangedKey(benchmark::State& state) {
     }
     state.counters["file_bytes"] = static_cast<double>(fs::file_size(prefs->path()));
 }
-BENCHMARK(BM_FlushOneChangedKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlushOneChangedKey);
 
 // The floor: writing a file of the store's size in place and syncing it.
 void BM_BareWriteAndFsync(benchmark::State& state) {
-    const size_t size = fs::file_size(filledStore("size.db")->path());
+    const std::string storePath = filledStore("size.db")->path();  // closed: everything is in the main file
+    const size_t size = fs::file_size(storePath);
     const std::string path = (benchFolder() / "bare.bin").string();
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
     std::vector<char> bytes(size, 'x');
@@ -107,7 +108,7 @@ void BM_BareWriteAndFsync(benchmark::State& state) {
     ::close(fd);
     state.counters["file_bytes"] = static_cast<double>(size);
 }
-BENCHMARK(BM_BareWriteAndFsync)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareWriteAndFsync);
 
 }  // namespace
 

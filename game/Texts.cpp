@@ -46,6 +46,342 @@ const LocalizedText Texts::NarrationD{{
     "Прошло две недели. Призрак больше не приходит, но мне всё ещё тревожно: телефон по-прежнему где-то там.",
 }};
 
+// --- interaction: look probe prompts and remarks ---
+
+const LocalizedText Texts::CollectedDiskPrefix{{
+    "Collected Disk ",
+    "収集されたディスク ",
+    "收集的磁盘 ",
+    "수집한 디스크 ",
+    "Собранный диск ",
+}};
+
+const LocalizedText Texts::LateNight{{
+    "It's late night. It's not the right time to go out",
+    "もう夜遅い。今は外に出るべきじゃない",
+    "已经是深夜了。现在不是出门的时候",
+    "이미 늦은 밤이야. 지금은 밖에 나갈 때가 아니야",
+    "Уже поздняя ночь. Сейчас не время выходить",
+}};
+
+const LocalizedText Texts::RiskyToGoOut{{
+    "It's risky to go out, maybe someone is inside this apartment",
+    "外に出るのは危険だ。このアパートの中に誰かいるかもしれない",
+    "出去太危险了，也许有人就在这间公寓里",
+    "밖에 나가는 건 위험해. 이 아파트 안에 누군가 있을지도 몰라",
+    "Выходить опасно, может быть, кто-то есть в этой квартире",
+}};
+
+const LocalizedText Texts::NotThisTime{{
+    "Not this time!",
+    "今はだめだ！",
+    "现在还不行！",
+    "지금은 안 돼!",
+    "Не сейчас!",
+}};
+
+const LocalizedText Texts::GoToHospital{{
+    "Go to Hospital",
+    "病院へ行く",
+    "前往医院",
+    "병원으로 가기",
+    "Пойти в больницу",
+}};
+
+const LocalizedText Texts::Go{{"Go", "行く", "(E) 前往", "(E) 가기", "(E) Пойти"}};
+
+const LocalizedText Texts::FreedHim{{
+    "I've freed him!",
+    "彼を解放した！",
+    "我把他放出来了！",
+    "그를 풀어줬어!",
+    "Я освободил его!",
+}};
+
+const LocalizedText Texts::TryToUnlock{{
+    "Try to Unlock",
+    "解錠を試みる",
+    "尝试解锁",
+    "잠금 해제 시도",
+    "Попробовать открыть",
+}};
+
+const LocalizedText Texts::NothingSpecial{{
+    "Nothing speacial",
+    "Nothing speacial",
+    "Nothing speacial",
+    "Nothing speacial",
+    "Nothing speacial",
+}};
+
+const LocalizedText Texts::SetUpCctvBeforeSleep{{
+    "I need to set up cctv first before going to sleep \n (Look for the x mark on the ceiling to attach the cctv there)",
+    "寝る前にまず防犯カメラを設置しないと \n（天井のXマークを探して、そこに防犯カメラを取り付けよう）",
+    "睡觉前我得先装好监控摄像头 \n（在天花板上找到X标记，把摄像头装在那里）",
+    "자기 전에 먼저 CCTV를 설치해야 해 \n(천장의 X 표시를 찾아 그곳에 CCTV를 달자)",
+    "Перед сном нужно установить камеры \n (Найди отметку X на потолке и прикрепи туда камеру)",
+}};
+
+const LocalizedText Texts::GoToSleep{{"Go to sleep", "寝る", "去睡觉", "잠자기", "Лечь спать"}};
+
+const LocalizedText Texts::CantSleepPrompt{{
+    "I can't sleep",
+    "眠れない",
+    "我睡不着",
+    "잠이 안 와",
+    "Я не могу уснуть",
+}};
+
+const LocalizedText Texts::Inspect{{"Inspect", "調べる", "检查", "조사하기", "Осмотреть"}};
+
+const LocalizedText Texts::NotNow{{"(Not now)", "(Not now)", "(Not now)", "(Not now)", "(Not now)"}};
+
+const LocalizedText Texts::RemarkDoor{{
+    "I can't open the door",
+    "ドアが開かない",
+    "这扇门打不开",
+    "문이 열리지 않아",
+    "Я не могу открыть дверь",
+}};
+
+const LocalizedText Texts::RemarkBedTime{{"2:27 AM", "2:27 AM", "2:27 AM", "2:27 AM", "2:27 AM"}};
+
+const LocalizedText Texts::RemarkCantSleep{{
+    "I can't sleep",
+    "眠れないです。",
+    "我睡不着",
+    "잠이 안 와",
+    "Я не могу уснуть",
+}};
+
+const LocalizedText Texts::RemarkEat{{"....", "....", "....", "....", "...."}};
+
+const LocalizedText Texts::RemarkSelvine{{
+    "Holy Selvine, watch over this house tonight.",
+    "聖セルヴィーネよ、今夜この家をお守りください。",
+    "圣塞尔维娜啊，今夜请守护这个家。",
+    "성녀 셀비네여, 오늘 밤 이 집을 지켜 주소서.",
+    "Святая Сельвина, храни этот дом этой ночью.",
+}};
+
+const LocalizedText Texts::RemarkVorrantfam{{
+    "Vorrant, Selvine and Aurel, hear us.",
+    "Vorrant, Selvine and Aurel, hear us.",
+    "Vorrant, Selvine and Aurel, hear us.",
+    "Vorrant, Selvine and Aurel, hear us.",
+    "Vorrant, Selvine and Aurel, hear us.",
+}};
+
+const LocalizedText Texts::RemarkVorrant{{
+    "Vorrant, keep the dark away from me.",
+    "ヴォラントよ、闇を私から遠ざけてください。",
+    "沃兰特啊，请让黑暗远离我。",
+    "보란트여, 어둠을 내게서 멀리해 주소서.",
+    "Воррант, отведи от меня тьму.",
+}};
+
+const LocalizedText Texts::Collect{{"Collect", "集める", "收集", "수집하기", "Собрать"}};
+
+const LocalizedText Texts::Pick{{"Pick", "拾う", "拾起", "줍기", "Подобрать"}};
+
+const LocalizedText Texts::GiveStuffToy{{
+    ": give stuff toy.",
+    "：ぬいぐるみを渡す。",
+    "：把毛绒玩具给她。",
+    ": 봉제 인형을 건넨다.",
+    ": отдать мягкую игрушку.",
+}};
+
+const LocalizedText Texts::GetOutOfMyWay{{
+    ":'Can you get out of my way?'",
+    "：「そこをどいてくれる？」",
+    "：“你能让开吗？”",
+    ": '길 좀 비켜 줄래?'",
+    ": «Ты можешь уйти с дороги?»",
+}};
+
+const LocalizedText Texts::SheWantsHerToys{{
+    "(She wants to bring her stuff toys back)",
+    "[彼女はぬいぐるみを取り戻したがっている]",
+    "（她想把她的毛绒玩具找回来）",
+    "(그녀는 자신의 봉제 인형을 되찾고 싶어 한다)",
+    "(Она хочет вернуть свои мягкие игрушки)",
+}};
+
+const LocalizedText Texts::SheWantsHerToysSpaced{{
+    "( She wants to bring her stuff toys back )",
+    "[ 彼女はぬいぐるみを取り戻したがっている ]",
+    "（ 她想把她的毛绒玩具找回来 ）",
+    "( 그녀는 자신의 봉제 인형을 되찾고 싶어 한다 )",
+    "( Она хочет вернуть свои мягкие игрушки )",
+}};
+
+const LocalizedText Texts::TragicDeath{{
+    "They died in tragic death",
+    "彼らは悲惨な死を遂げた",
+    "他们死得很惨",
+    "그들은 비극적인 죽음을 맞았다",
+    "Они погибли трагической смертью",
+}};
+
+const LocalizedText Texts::AreYouLonely{{
+    ": 'Are you lonely?'",
+    "：「寂しいの？」",
+    "：“你孤单吗？”",
+    ": '외롭니?'",
+    ": «Тебе одиноко?»",
+}};
+
+const LocalizedText Texts::WantSomethingHelp{{
+    ": 'Do you want something? Help?'",
+    "：「何か欲しいの？助けが必要？」",
+    "：“你想要什么吗？需要帮忙吗？”",
+    ": '뭔가 원하는 거 있어? 도와줄까?'",
+    ": «Тебе что-то нужно? Помочь?»",
+}};
+
+const LocalizedText Texts::NoCctvInHands{{
+    "I don't have CCTV on my hands",
+    "手元に防犯カメラがない",
+    "我手上没有监控摄像头",
+    "내 손에 CCTV가 없어",
+    "У меня в руках нет камеры",
+}};
+
+const LocalizedText Texts::InstallCctv{{
+    "Install CCTV camera",
+    "防犯カメラを設置する",
+    "安装监控摄像头",
+    "CCTV 카메라 설치하기",
+    "Установить камеру",
+}};
+
+const LocalizedText Texts::PickUpCctv{{
+    "Pick up cctv",
+    "防犯カメラを拾う",
+    "拿起监控摄像头",
+    "CCTV 집기",
+    "Взять камеру",
+}};
+
+const LocalizedText Texts::SetUpThisOneFirst{{
+    "I need to setup this one first (go to sleep after you set up all cctvs)",
+    "まずこれを設置しないと（全部の防犯カメラを設置したら寝よう）",
+    "我得先把这个装好（装好所有监控摄像头后再去睡觉）",
+    "먼저 이걸 설치해야 해 (CCTV를 모두 설치한 뒤에 자자)",
+    "Сначала нужно установить эту (ложись спать, когда установишь все камеры)",
+}};
+
+const LocalizedText Texts::InteractComputer{{
+    "Interact computer",
+    "パソコンを使う",
+    "使用电脑",
+    "컴퓨터 사용하기",
+    "Воспользоваться компьютером",
+}};
+
+const LocalizedText Texts::Empty{{"", "", "", "", ""}};
+
+const LocalizedText Texts::TurnOff{{"Turn Off", "消す", "关灯", "끄기", "Выключить"}};
+
+const LocalizedText Texts::TurnOn{{"Turn On", "つける", "开灯", "켜기", "Включить"}};
+
+const LocalizedText Texts::Open{{"Open", "開ける", "打开", "열기", "Открыть"}};
+
+const LocalizedText Texts::Close{{"Close", "閉める", "关上", "닫기", "Закрыть"}};
+
+const LocalizedText Texts::OpenDoor{{"Open door", "ドアを開ける", "开门", "문 열기", "Открыть дверь"}};
+
+const LocalizedText Texts::SeeItThroughCctvFirst{{
+    "I need to see it first through CCTV",
+    "まず防犯カメラで確認しないと",
+    "我得先通过监控看一看",
+    "먼저 CCTV로 확인해야 해",
+    "Сначала нужно посмотреть через камеру",
+}};
+
+const LocalizedText Texts::PeekDoorOpen{{"Open door", "ドアを開ける", "ドアを開ける", "ドアを開ける", "ドアを開ける"}};
+
+const LocalizedText Texts::PeekDoorPeep{{
+    "Peep out the Door",
+    "ドアをちらりと覗く",
+    "ドアをちらりと覗く",
+    "ドアをちらりと覗く",
+    "ドアをちらりと覗く",
+}};
+
+const LocalizedText Texts::DoorNeedsKey{{
+    "The door needs a key!",
+    "このドアには鍵が必要だ！",
+    "这扇门需要钥匙！",
+    "이 문은 열쇠가 필요해!",
+    "Для этой двери нужен ключ!",
+}};
+
+const LocalizedText Texts::NeedHammer{{
+    "I need a hammer or some kind of iron to break this wall.",
+    "この壁を壊すにはハンマーか鉄の棒のようなものが必要だ。",
+    "我需要一把锤子或者什么铁器才能砸开这面墙。",
+    "이 벽을 부수려면 망치나 쇠붙이 같은 게 필요해.",
+    "Чтобы пробить эту стену, нужен молоток или какая-нибудь железка.",
+}};
+
+const LocalizedText Texts::NoKeyYet{{
+    "I don't have a key to it. I think the keys are around.",
+    "ここの鍵を持っていない。鍵はこの辺りにあると思う。",
+    "我没有这里的钥匙。我想钥匙就在附近。",
+    "여기 열쇠가 없어. 열쇠는 이 근처에 있을 것 같아.",
+    "У меня нет от неё ключа. Думаю, ключи где-то рядом.",
+}};
+
+const LocalizedText Texts::AnotherKey{{
+    "Another key? Maybe the keys are just around the corner",
+    "また鍵？鍵はすぐそこにあるのかもしれない",
+    "又要钥匙？也许钥匙就在拐角处",
+    "또 열쇠야? 열쇠는 바로 근처에 있을지도 몰라",
+    "Ещё один ключ? Может быть, ключи совсем рядом",
+}};
+
+const LocalizedText Texts::SelectKey1{{
+    "Open Inventory | Select key 1",
+    "インベントリを開く | 鍵1を選ぶ",
+    "打开物品栏 | 选择钥匙1",
+    "인벤토리 열기 | 열쇠 1 선택",
+    "Откройте инвентарь | Выберите ключ 1",
+}};
+
+const LocalizedText Texts::SelectHammer{{
+    "Open Inventory | Select hammer",
+    "インベントリを開く | ハンマーを選ぶ",
+    "打开物品栏 | 选择锤子",
+    "인벤토리 열기 | 망치 선택",
+    "Откройте инвентарь | Выберите молоток",
+}};
+
+const LocalizedText Texts::SelectKey2{{
+    "Open Inventory | Select key 2",
+    "インベントリを開く | 鍵2を選ぶ",
+    "打开物品栏 | 选择钥匙2",
+    "인벤토리 열기 | 열쇠 2 선택",
+    "Откройте инвентарь | Выберите ключ 2",
+}};
+
+const LocalizedText Texts::SelectKey3{{
+    "Open Inventory | Select key 3",
+    "インベントリを開く | 鍵3を選ぶ",
+    "打开物品栏 | 选择钥匙3",
+    "인벤토리 열기 | 열쇠 3 선택",
+    "Откройте инвентарь | Выберите ключ 3",
+}};
+
+const LocalizedText Texts::ShakeYourPhone{{
+    "(Shake your phone)",
+    "（スマホを振ってください）",
+    "（摇一摇手机）",
+    "(휴대폰을 흔드세요)",
+    "(Встряхните телефон)",
+}};
+
 void Texts::write(engine::Label* label, const LocalizedText& text, int language, std::string_view suffix) {
     const std::string* form = text.form(language);
     if (!label || !form) return;

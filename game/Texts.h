@@ -27,6 +27,86 @@ struct Texts {
     /// Stage 9: two weeks later; the ghost is gone, but the phone is still out there.
     static const LocalizedText NarrationD;
 
+    // --- interaction: look probe prompts and remarks ---
+    /// Prefix of the collected-disk counter; the count and "/10" follow.
+    static const LocalizedText CollectedDiskPrefix;
+    /// House door at stages 0 and 1.
+    static const LocalizedText LateNight;
+    /// House door at stage 2.
+    static const LocalizedText RiskyToGoOut;
+    /// House door at stage 3.
+    static const LocalizedText NotThisTime;
+    /// House door from stage 4 on.
+    static const LocalizedText GoToHospital;
+    /// Scene doors.
+    static const LocalizedText Go;
+    /// The last exit door, once the mist is freed.
+    static const LocalizedText FreedHim;
+    /// Lockers and padlocks.
+    static const LocalizedText TryToUnlock;
+    /// An inspectable object with nothing to say (English in every language).
+    static const LocalizedText NothingSpecial;
+    /// The bed at stage 1 (two lines).
+    static const LocalizedText SetUpCctvBeforeSleep;
+    /// The bed at stages 2 and 3.
+    static const LocalizedText GoToSleep;
+    /// The bed from stage 4 on.
+    static const LocalizedText CantSleepPrompt;
+    /// Any other inspectable object.
+    static const LocalizedText Inspect;
+    /// The bed touched at stages 1 and 3 (English in every language).
+    static const LocalizedText NotNow;
+    /// Remarks in the inspection panel, by the object's ID.
+    static const LocalizedText RemarkDoor;
+    static const LocalizedText RemarkBedTime;
+    static const LocalizedText RemarkCantSleep;
+    static const LocalizedText RemarkEat;
+    static const LocalizedText RemarkSelvine;
+    static const LocalizedText RemarkVorrantfam;
+    static const LocalizedText RemarkVorrant;
+    /// Disks and things to pick up.
+    static const LocalizedText Collect;
+    static const LocalizedText Pick;
+    /// Ghost answers and remarks.
+    static const LocalizedText GiveStuffToy;
+    static const LocalizedText GetOutOfMyWay;
+    static const LocalizedText SheWantsHerToys;
+    static const LocalizedText SheWantsHerToysSpaced;
+    static const LocalizedText TragicDeath;
+    static const LocalizedText AreYouLonely;
+    static const LocalizedText WantSomethingHelp;
+    /// CCTV marks, the camera supply and the computer.
+    static const LocalizedText NoCctvInHands;
+    static const LocalizedText InstallCctv;
+    static const LocalizedText PickUpCctv;
+    static const LocalizedText SetUpThisOneFirst;
+    static const LocalizedText InteractComputer;
+    /// An empty prompt in every language.
+    static const LocalizedText Empty;
+    /// Light switches.
+    static const LocalizedText TurnOff;
+    static const LocalizedText TurnOn;
+    /// Swinging doors, drawers and barriers.
+    static const LocalizedText Open;
+    static const LocalizedText Close;
+    static const LocalizedText OpenDoor;
+    static const LocalizedText SeeItThroughCctvFirst;
+    /// The two labels of a closed peek door (the Japanese forms serve every language but English).
+    static const LocalizedText PeekDoorOpen;
+    static const LocalizedText PeekDoorPeep;
+    /// Barriers: the item was never found.
+    static const LocalizedText DoorNeedsKey;
+    static const LocalizedText NeedHammer;
+    static const LocalizedText NoKeyYet;
+    static const LocalizedText AnotherKey;
+    /// Barriers: the item is owned but not chosen.
+    static const LocalizedText SelectKey1;
+    static const LocalizedText SelectHammer;
+    static const LocalizedText SelectKey2;
+    static const LocalizedText SelectKey3;
+    /// Barriers: the chosen item is put away.
+    static const LocalizedText ShakeYourPhone;
+
     /// Writes the form for the language index, followed by suffix, into the label; writes
     /// nothing for an index outside 0 to 4 (the label keeps its last text) or a missing label.
     static void write(engine::Label* label, const LocalizedText& text, int language,

@@ -17,4 +17,10 @@ void Visibility::showOnly(const std::vector<engine::ObjectRef>& objects, int k) 
     if (k >= 0 && k < static_cast<int>(objects.size())) set(objects[static_cast<size_t>(k)], true);
 }
 
+void Visibility::showOnly(const std::vector<engine::ObjectRef>& objects, int a, int b) {
+    setAll(objects, false);
+    for (int k : {a, b})
+        if (k >= 0 && k < static_cast<int>(objects.size())) set(objects[static_cast<size_t>(k)], true);
+}
+
 }  // namespace game

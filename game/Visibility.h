@@ -16,6 +16,8 @@ class Visibility {
     static void setAll(const std::vector<engine::ObjectRef>& objects, bool shown);
     /// Hides every object of the list in order, then shows entry k (none when k is outside the list).
     static void showOnly(const std::vector<engine::ObjectRef>& objects, int k);
+    /// Hides every object of the list in order, then shows entries a and b (each when inside the list).
+    static void showOnly(const std::vector<engine::ObjectRef>& objects, int a, int b);
 };
 
 }  // namespace game

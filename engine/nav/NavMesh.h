@@ -44,6 +44,10 @@ class NavMesh {
     /// the path leads to the reachable point nearest to it. False when there is no path at all.
     bool findPath(const Vec3& start, const Vec3& end, std::vector<Vec3>& corners) const;
 
+    /// Detour's query object and filter underneath (for benchmarks that compare against Detour itself).
+    const dtNavMeshQuery* detourQuery() const { return query_.get(); }
+    const dtQueryFilter& detourFilter() const { return *filter_; }
+
     /// Longest path, in polygons, that a query follows.
     static constexpr int kMaxPathPolygons = 256;
     /// Most corners a path has.

@@ -60,6 +60,9 @@ class PhysicsWorld : public System {
     /// Brings every collider and body in line with its object now (the Physics phase does it too).
     void syncTransforms();
 
+    /// The Bullet world underneath (for tools and benchmarks that compare against Bullet itself).
+    btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
+
     void onPhase(FramePhase phase, World& world) override;
     void onSceneUnload(World& world) override;
 

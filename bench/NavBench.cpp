@@ -1,0 +1,138 @@
+// Ten agents chasing moving goals in a 50 x 50 m level (a new path each frame, as hunting ghosts
+// ask), against the same path queries made straight on Detour; and the mesh build at scene load.
+
+#include <DetourNavMeshQuery.h>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "bench/RatioReporter.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace {
+
+using engine::Vec3;
+
+constexpr int kAgents = 10;
+
+// The goal of agent i in frame f: points circling the level's middle, each agent its own.
+Vec3 goalOf(int agent, long frame) {
+    const float a = static_cast<float>(frame) * 0.01f + static_cast<float>(agent) * 0.628f;
+    return {std::cos(a) * 18.f, 0.f, std::sin(a) * 18.f};
+}
+
+// Sets its agent's destination to its moving goal every frame.
+class Hunter : public engine::Component {
+  public:
+    int index = 0;
+    void update() override {
+        gameObject().getComponent<engine::NavMeshAgent>()->setDestination(
+            goalOf(index, static_cast<long>(world().time().frameCount)));
+    }
+};
+
+// A floor with rows of walls that leave gaps, so paths bend.
+bool buildLevel(engine::World& w, std::string&) {
+    engine::GameObject& level = w.createObject("Level");
+    level.addComponent<engine::NavMeshSurface>();
+    auto add = [&](Vec3 position, Vec3 size) {
+        engine::GameObject& o = w.createObject("part", &level);
+        o.transform().setPosition(position);
+        o.addComponent<engine::BoxCollider>().size = size;
+    };
+    add({0, -0.5f, 0}, {50, 1, 50});
+    for (int row = -2; row <= 2; ++row)
+        for (int col = -2; col <= 1; ++col)
+            add({static_cast<float>(col) * 10.f + 5.f + static_cast<float>(row), 1.5f,
+                 static_cast<float>(row) * 8.f},
+                {7.f, 3.f, 0.4f});
+    for (int i = 0; i < kAgents; ++i) {
+        engine::GameObject& ghost = w.createObject("ghost");
+        ghost.transform().setPosition({-20.f + static_cast<float>(i) * 4.f, 0.f, -22.f});
+        auto& agent = ghost.addComponent<engine::NavMeshAgent>();
+        agent.speed = 3.f;
+        ghost.addComponent<Hunter>().index = i;
+    }
+    return true;
+}
+
+struct Level {
+    engine::World world;
+    Level() {
+        world.addSystem<engine::PhysicsWorld>();
+        world.addSystem<engine::Navigation>();
+        world.scenes().set(0, "level", buildLevel);
+        world.startAt(0);
+        world.stepFrames(3);
+    }
+};
+
+void BM_TenAgentsFrame(benchmark::State& state) {
+    Level level;
+    for (auto _ : state) level.world.step();
+}
+BENCHMARK(BM_TenAgentsFrame);
+
+// The queries one path needs, for each of the ten agents, made on Detour itself.
+void BM_DetourPathQueries(benchmark::State& state) {
+    Level level;
+    const engine::NavMesh& mesh = level.world.system<engine::Navigation>()->mesh();
+    const dtNavMeshQuery& query = *mesh.detourQuery();
+    const dtQueryFilter& filter = mesh.detourFilter();
+    std::array<Vec3, kAgents> starts;
+    for (int i = 0; i < kAgents; ++i)
+        starts[static_cast<size_t>(i)] = {-20.f + static_cast<float>(i) * 4.f, 0.f, -22.f};
+    const float extents[3] = {2.f, 4.f, 2.f};
+    std::array<dtPolyRef, engine::NavMesh::kMaxPathPolygons> polys;
+    std::array<float, engine::NavMesh::kMaxCorners * 3> straight;
+    long frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 0; i < kAgents; ++i) {
+            const Vec3 s = starts[static_cast<size_t>(i)], g = goalOf(i, frame);
+            const float sp[3] = {s.x, s.y, s.z}, gp[3] = {g.x, g.y, g.z};
+            float from[3], to[3];
+            dtPolyRef startRef = 0, endRef = 0;
+            query.findNearestPoly(sp, extents, &filter, &startRef, from);
+            query.findNearestPoly(gp, extents, &filter, &endRef, to);
+            int count = 0, corners = 0;
+            query.findPath(startRef, endRef, from, to, &filter, polys.data(), &count,
+                           static_cast<int>(polys.size()));
+            query.findStraightPath(from, to, polys.data(), count, straight.data(), nullptr, nullptr, &corners,
+                                   engine::NavMesh::kMaxCorners);
+            benchmark::DoNotOptimize(corners);
+        }
+    }
+}
+BENCHMARK(BM_DetourPathQueries);
+
+// Building the level's mesh, as a scene load does.
+void BM_BuildLevelMesh(benchmark::State& state) {
+    Level level;
+    auto& navigation = *level.world.system<engine::Navigation>();
+    for (auto _ : state) benchmark::DoNotOptimize(navigation.build(level.world));
+    state.SetLabel("50 x 50 m, 21 boxes");
+}
+BENCHMARK(BM_BuildLevelMesh)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto& r = bench::runAll(argc, argv);
+    r.printRatio("ten agents' frame against Detour's path queries alone", "BM_TenAgentsFrame",
+                 "BM_DetourPathQueries", "<= 1.5x");
+    const double frameNs = r.nanoseconds("BM_TenAgentsFrame");
+    if (frameNs > 0) std::printf("ten agents: %.3f%% of a 16.7 ms frame\n", frameNs / 16.7e6 * 100.0);
+    // This run reports in milliseconds (its Unit), so the value is already in ms.
+    const double buildMs = r.nanoseconds("BM_BuildLevelMesh");
+    if (buildMs > 0) std::printf("mesh build at scene load: %.1f ms\n", buildMs);
+    benchmark::Shutdown();
+    return 0;
+}

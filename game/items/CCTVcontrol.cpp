@@ -1,0 +1,9 @@
+#include "game/items/CCTVcontrol.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+NW_REGISTER(CCTVcontrol) {}
+
+}  // namespace game
