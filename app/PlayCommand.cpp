@@ -1,14 +1,77 @@
-// `nightward play`.
+// `nightward play`: until the windowed game exists, plays the first slice of the story
+// headless on a fresh temporary store, printing its road as the runner does.
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "app/Commands.h"
+#include "app/RunOptions.h"
+#include "app/Runner.h"
+#include "app/Script.h"
 
 namespace app {
 
-int playCommand(int, char**) {
-    std::fprintf(stderr, "nightward play: not available in this build yet\n");
-    return 2;
+namespace {
+
+constexpr const char* kDefaultStory = "tests/stories/prologue.txt";
+
+const char* playUsage() {
+    return "usage: nightward play [--script FILE]\n"
+           "Plays the story headless from a fresh install: a new store in a temporary folder,\n"
+           "scene 0, the player's actions from the story script (default tests/stories/prologue.txt).\n";
+}
+
+// A fresh folder under the system's temporary directory, removed when the play ends.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "nightward-play-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+int playCommand(int argc, char** argv) {
+    std::string scriptPath = kDefaultStory;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(playUsage(), stdout);
+            return Runner::kOk;
+        }
+        if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
+            scriptPath = argv[++i];
+            continue;
+        }
+        std::fprintf(stderr, "nightward play: unknown option '%s'\n%s", argv[i], playUsage());
+        return Runner::kBadInput;
+    }
+    std::string error;
+    const std::optional<Script> script = Script::load(scriptPath, error);
+    if (!script) {
+        std::fprintf(stderr, "nightward play: %s\n", error.c_str());
+        return Runner::kBadInput;
+    }
+    TemporaryFolder folder;
+    if (folder.path().empty()) {
+        std::fprintf(stderr, "nightward play: cannot make a temporary folder for the store\n");
+        return Runner::kBadInput;
+    }
+    RunOptions options;
+    options.prefsPath = (folder.path() / "prefs.sqlite3").string();
+    Runner runner(options, stdout);
+    return runner.run(*script);
 }
 
 }  // namespace app

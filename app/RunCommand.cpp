@@ -1,8 +1,6 @@
 // `nightward run`: the headless runner.
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "app/Commands.h"
 #include "app/RunOptions.h"
@@ -24,16 +22,9 @@ int runCommand(int argc, char** argv) {
     }
     std::optional<Script> script = Script();
     if (!options->scriptPath.empty()) {
-        std::ifstream in(options->scriptPath, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "nightward run: cannot open the script %s\n", options->scriptPath.c_str());
-            return Runner::kBadInput;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        script = Script::parse(text.str(), error);
+        script = Script::load(options->scriptPath, error);
         if (!script) {
-            std::fprintf(stderr, "nightward run: %s: %s\n", options->scriptPath.c_str(), error.c_str());
+            std::fprintf(stderr, "nightward run: %s\n", error.c_str());
             return Runner::kBadInput;
         }
     }

@@ -98,6 +98,7 @@ int Runner::setUp() {
         if (contentError_.empty())
             event("scene " + std::to_string(scene) + " loaded (" + world_->scenes().name(scene) + ")");
     });
+    for (const ScriptCommand& c : preludeCommands_) writePref(c);
     if (prefs_->hasKey(kStageKey)) {
         stage_ = stageStored();
         event("stage " + std::to_string(*stage_));
@@ -316,10 +317,7 @@ Runner::Outcome Runner::execute(const ScriptCommand& c) {
             shakeFramesLeft_ = c.number;
             return std::nullopt;
         case Kind::PrefSet:
-            if (c.isFloat)
-                prefs_->setFloat(c.name, std::stof(c.value));
-            else
-                prefs_->setInt(c.name, std::stoi(c.value));
+            writePref(c);
             afterFrame();
             return std::nullopt;
         default:
@@ -327,10 +325,23 @@ Runner::Outcome Runner::execute(const ScriptCommand& c) {
     }
 }
 
+void Runner::writePref(const ScriptCommand& c) {
+    if (c.isFloat)
+        prefs_->setFloat(c.name, std::stof(c.value));
+    else
+        prefs_->setInt(c.name, std::stoi(c.value));
+}
+
 int Runner::run(const Script& script) {
+    // `pref set` lines at the head of a script prepare the store before the game starts,
+    // as if an earlier session had left those values.
+    const std::vector<ScriptCommand>& commands = script.commands();
+    size_t prelude = 0;
+    while (prelude < commands.size() && commands[prelude].kind == ScriptCommand::Kind::PrefSet) ++prelude;
+    preludeCommands_.assign(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(prelude));
     if (const int code = setUp(); code != kOk) return code;
-    for (const ScriptCommand& c : script.commands())
-        if (Outcome o = execute(c)) return *o;
+    for (size_t i = prelude; i < commands.size(); ++i)
+        if (Outcome o = execute(commands[i])) return *o;
     const bool scripted = !script.commands().empty();
     const int limit = options_.frames.value_or(scripted ? 0 : kNoFrames);
     const int left = limit - static_cast<int>(world_->time().frameCount);

@@ -52,6 +52,7 @@ class Runner {
     void event(const std::string& text);
     int stageStored() const;
     Outcome fail(const ScriptCommand& c, int code, const std::string& reason);
+    void writePref(const ScriptCommand& c);
 
     RunOptions options_;
     std::FILE* out_;
@@ -62,7 +63,8 @@ class Runner {
     std::optional<int> stage_;
     std::string contentError_;
     int shakeFramesLeft_ = 0;
-    std::vector<std::pair<int, int>> fingers_;  // script touch id, finger id
+    std::vector<std::pair<int, int>> fingers_;
+    std::vector<ScriptCommand> preludeCommands_;  // `pref set` lines applied before the start  // script touch id, finger id
 };
 
 }  // namespace app

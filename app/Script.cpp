@@ -1,5 +1,8 @@
 #include "app/Script.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -230,6 +233,19 @@ std::optional<Script> Script::parse(std::string_view text, std::string& error) {
         }
         if (end == text.size()) break;
     }
+    return script;
+}
+
+std::optional<Script> Script::load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open the script " + path;
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::optional<Script> script = parse(text.str(), error);
+    if (!script) error = path + ": " + error;
     return script;
 }
 

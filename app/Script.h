@@ -49,6 +49,8 @@ class Script {
   public:
     /// Parses a script; returns nothing and fills error ("line N: reason") on a fault.
     static std::optional<Script> parse(std::string_view text, std::string& error);
+    /// Reads and parses a script file; returns nothing and fills error when it cannot.
+    static std::optional<Script> load(const std::string& path, std::string& error);
     /// The commands in order.
     const std::vector<ScriptCommand>& commands() const { return commands_; }
 

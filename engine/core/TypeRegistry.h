@@ -74,7 +74,7 @@ void fire(const EventBindings& event);
 void fire(const EventBindings& event, const OpArg& eventValue);
 
 /// What a field holds, as the scene loader sees it.
-enum class FieldKind { Int, Float, Bool, String, Vec2, Vec3, Color, Object, Component, Asset, Binding, Array };
+enum class FieldKind { Int, Float, Double, Bool, String, Vec2, Vec3, Color, Object, Component, Asset, Binding, Array };
 
 /// Description of a field's C++ type.
 struct FieldType {
@@ -136,6 +136,7 @@ const FieldType& fieldTypeOf() {
     };
 NW_SIMPLE_FIELD(int, Int, "int")
 NW_SIMPLE_FIELD(float, Float, "float")
+NW_SIMPLE_FIELD(double, Double, "double")
 NW_SIMPLE_FIELD(bool, Bool, "bool")
 NW_SIMPLE_FIELD(std::string, String, "text")
 NW_SIMPLE_FIELD(Vec2, Vec2, "vector2")

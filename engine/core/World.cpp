@@ -271,6 +271,8 @@ void World::destroyMarked() {
     // Components removed on their own: out of the frame lists, then freed.
     std::vector<Component*> loose;
     loose.swap(componentsToRemove_);
+    for (Component* c : loose)
+        if (c->awoken_) c->onDestroy();
     // Objects: callbacks first, while every object still exists.
     std::vector<GameObject*> doomed;
     for (GameObject* o : objects_)

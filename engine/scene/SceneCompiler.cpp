@@ -410,6 +410,13 @@ int SceneCompiler::intValue(const Json& value, const std::string& path, const st
     return static_cast<int>(value.get<int64_t>());
 }
 
+double SceneCompiler::doubleValue(const Json& value, const std::string& path, const std::string& what) const {
+    if (!value.is_number()) fail(path, "wrong type: expected " + what + ", got " + describe(value));
+    const double d = value.get<double>();
+    if (!std::isfinite(d)) fail(path, "value out of range: " + value.dump() + " is not a finite number");
+    return d;
+}
+
 float SceneCompiler::floatValue(const Json& value, const std::string& path, const std::string& what) const {
     if (!value.is_number()) fail(path, "wrong type: expected " + what + ", got " + describe(value));
     const double d = value.get<double>();
@@ -434,6 +441,8 @@ ValueWriter SceneCompiler::compileScalar(const FieldType& type, const Json& valu
             return writeAs(intValue(value, path, "an int"));
         case FieldKind::Float:
             return writeAs(floatValue(value, path, "a float"));
+        case FieldKind::Double:
+            return writeAs(doubleValue(value, path, "a number"));
         case FieldKind::Bool:
             if (!value.is_boolean()) fail(path, "wrong type: expected a boolean, got " + describe(value));
             return writeAs(value.get<bool>());

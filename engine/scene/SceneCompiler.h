@@ -85,6 +85,7 @@ class SceneCompiler {
     const Asset& assetPrototype(const Declared& entry);
     int intValue(const Json& value, const std::string& path, const std::string& what) const;
     float floatValue(const Json& value, const std::string& path, const std::string& what) const;
+    double doubleValue(const Json& value, const std::string& path, const std::string& what) const;
     void checkKeys(const Json& object, const std::string& path,
                    std::initializer_list<std::string_view> keys) const;
 

@@ -5,6 +5,8 @@
 namespace game {
 
 NW_REGISTER(Subtitle) {
+    type.field("start", &Subtitle::start);
+    type.field("end", &Subtitle::end);
     type.field("text", &Subtitle::text);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "tests/engine/core/Recorder.h"
 
@@ -139,6 +141,35 @@ TEST_F(ObjectsTest, DeactivationDisablesAndReactivationEnablesWithoutSecondAwake
     o.setActive(false);
     o.setActive(true);
     EXPECT_EQ(journal(), (std::vector<std::string>{"o:disable", "o:enable"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ComponentRemoval, RemovedComponentGetsItsDestroyStepAtEndOfFrame) {
+    coretest::journal().clear();
+    World world;
+    world.startAt(0);
+    GameObject& o = world.createObject("o");
+    Recorder& r = o.addComponent<Recorder>("lone");
+    world.destroy(r);
+    EXPECT_TRUE(coretest::journal().back() != "lone:destroy");
+    world.step();
+    EXPECT_EQ(coretest::journal().back(), "lone:destroy");
+    EXPECT_EQ(std::count(coretest::journal().begin(), coretest::journal().end(), "lone:destroy"), 1);
+}
+
+TEST(ComponentRemoval, ComponentRemovedWithItsObjectInOneFrameGetsOneDestroyStep) {
+    coretest::journal().clear();
+    World world;
+    world.startAt(0);
+    GameObject& o = world.createObject("o");
+    Recorder& r = o.addComponent<Recorder>("both");
+    world.destroy(r);
+    world.destroy(o);
+    world.step();
+    EXPECT_EQ(std::count(coretest::journal().begin(), coretest::journal().end(), "both:destroy"), 1);
 }
 
 }  // namespace
