@@ -217,7 +217,8 @@ Runner::Outcome Runner::report(const ScriptCommand& c, bool held, const std::str
 }
 
 Runner::Outcome Runner::expectPref(const ScriptCommand& c) {
-    if (!prefs_->hasKey(c.name)) return report(c, false, c.name + " is not stored");
+    if (!prefs_->hasKey(c.name)) return report(c, c.value == "absent", c.name + " is not stored");
+    if (c.value == "absent") return report(c, false, c.name + " is stored");
     const bool holdsInt = prefs_->getInt(c.name, 0) == prefs_->getInt(c.name, 1);
     if (holdsInt) {
         const int stored = prefs_->getInt(c.name, 0);

@@ -125,7 +125,7 @@ ScriptCommand parseExpect(const std::vector<std::pair<std::string, bool>>& w) {
         c.kind = Kind::ExpectPref;
         c.name = w[2].first;
         c.value = w[3].first;
-        toNumber(c.value, "the expected value");
+        if (c.value != "absent") toNumber(c.value, "the expected value");
     } else if (what == "log") {
         expectCount(w, 3, 3, "expect log \"line\"");
         if (!w[2].second) throw LineFault{"the expected log line must be in double quotes"};

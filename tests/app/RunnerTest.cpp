@@ -108,4 +108,22 @@ TEST_F(RunnerView, UnknownNameIsAScriptErrorAndAHiddenWidgetFailsThePress) {
     EXPECT_EQ(run("press HiddenButton\n"), app::Runner::kFailed);
 }
 
+struct PreludeCase {
+    const char* script;
+    int status;
+};
+
+TEST_F(RunnerView, PrefExpectationsTellStoredFromAbsent) {
+    const PreludeCase cases[] = {
+        {"pref set Gold int 7\nexpect pref Gold 7\nexpect pref Silver absent\n", app::Runner::kOk},
+        {"expect pref Gold absent\n", app::Runner::kOk},
+        {"pref set Gold int 7\nexpect pref Gold absent\n", app::Runner::kFailed},
+        {"expect pref Gold 0\n", app::Runner::kFailed},
+    };
+    for (const PreludeCase& c : cases) {
+        EXPECT_EQ(run(c.script), c.status) << c.script;
+        TearDown();
+    }
+}
+
 }  // namespace
