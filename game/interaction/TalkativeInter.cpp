@@ -38,7 +38,9 @@ void TalkativeInter::Interactthat() {
         if (stage == 2) writeRemark(Texts::RemarkBedTime);
         if (stage == 3) writeRemark(Texts::RemarkCantSleep);
         invoke("Closepanel", 9.f);
-        invoke("AddStory", 9.f);
+        // One night's sleep raises the story once: a second tap while the first is pending
+        // would skip the next stage.
+        if (!isInvoking("AddStory")) invoke("AddStory", 9.f);
         playSound();
     }
     if (ID == "Eat") {

@@ -109,6 +109,18 @@ TEST_F(TalkobjTest, BedAtStageTwoShowsTheTimeThenClosesAndRaisesTheStoryNineSeco
     }
 }
 
+TEST_F(TalkobjTest, TappingTheBedAgainWhileAsleepRaisesTheStoryOnlyOnce) {
+    inspectable("Bed");
+    setStage(2);
+    game::StoryData::Story = 2;
+    world.step();
+    tapAndStep(mainArea);
+    world.stepFrames(60);
+    tapAndStep(mainArea);
+    world.stepFrames(11 * 60);
+    EXPECT_EQ(game::StoryData::Story, 3);
+}
+
 TEST_F(TalkobjTest, BedAtStageThreeSaysItCannotSleepWithItsOwnJapaneseForm) {
     auto& bed = inspectable("Bed");
     setLanguage(1);
