@@ -3,29 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/World.h"
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-// Count every heap allocation of the process.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -84,9 +64,9 @@ void BM_EngineFrame(benchmark::State& state) {
     Scene scene;
     long allocs = 0, frames = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load();
+        const long before = bench::threadAllocations;
         scene.world.step();
-        allocs += gAllocations.load() - before;
+        allocs += bench::threadAllocations - before;
         ++frames;
     }
     state.counters["components"] = 1000;

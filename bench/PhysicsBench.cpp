@@ -5,32 +5,17 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
+#include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -92,9 +77,9 @@ void BM_EngineLookRay(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
         const LookRay& r = scene.rays[i++ % kRays];
-        const long before = gAllocations.load(std::memory_order_relaxed);
+        const long before = bench::threadAllocations;
         auto hit = scene.physics.raycast(r.origin, r.direction, kLookRange);
-        allocs += gAllocations.load(std::memory_order_relaxed) - before;
+        allocs += bench::threadAllocations - before;
         hits += hit ? 1 : 0;
         benchmark::DoNotOptimize(hit);
     }
@@ -125,9 +110,9 @@ void BM_FrameWithLookRay(benchmark::State& state) {
     scene.world.stepFrames(3);
     long allocs = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load(std::memory_order_relaxed);
+        const long before = bench::threadAllocations;
         scene.world.step();
-        allocs += gAllocations.load(std::memory_order_relaxed) - before;
+        allocs += bench::threadAllocations - before;
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocs) / static_cast<double>(state.iterations());

@@ -7,30 +7,30 @@
 
 namespace engine {
 
-GameObject& SceneBuilder::createTree(const ObjectSpec& spec, World& world, GameObject* parent,
+GameObject& SceneBuilder::createTree(const ObjectSpec& plan, World& world, GameObject* parent,
                                      BuildScope& scope, Created& created) {
-    GameObject& object = world.createObject(spec.name, parent);
-    object.setTag(spec.tag);
+    GameObject& object = world.createObject(plan.name, parent);
+    object.setTag(plan.tag);
     Transform& t = object.transform();
-    t.setLocalPosition(spec.position);
-    t.setLocalEulerAngles(spec.rotation);
-    t.setLocalScale(spec.scale);
-    scope.objects[spec.slot] = &object;
-    for (const ComponentSpec& c : spec.components) {
+    t.setLocalPosition(plan.position);
+    t.setLocalEulerAngles(plan.rotation);
+    t.setLocalScale(plan.scale);
+    scope.objects[plan.slot] = &object;
+    for (const ComponentSpec& c : plan.components) {
         Component& component = object.addComponent(c.type->createComponent());
         component.setEnabled(c.enabled);
         scope.components[c.slot] = &component;
         created.emplace_back(&c, &component);
     }
-    for (const ObjectSpec& child : spec.children) createTree(child, world, &object, scope, created);
-    object.setActive(spec.active);
+    for (const ObjectSpec& child : plan.children) createTree(child, world, &object, scope, created);
+    object.setActive(plan.active);
     return object;
 }
 
 void SceneBuilder::writeValues(const Created& created, const BuildScope& scope) {
-    for (const auto& [spec, component] : created) {
-        void* self = spec->type->componentSelf(component);
-        for (const FieldValue& v : spec->values) v.write(v.field->address(self), scope);
+    for (const auto& [plan, component] : created) {
+        void* self = plan->type->componentSelf(component);
+        for (const FieldValue& v : plan->values) v.write(v.field->address(self), scope);
     }
 }
 
@@ -65,13 +65,13 @@ void SceneBuilder::buildScene(const std::shared_ptr<const SceneDescription>& sce
     for (Component* c : scope.components) links->components.emplace_back(c);
 }
 
-GameObject* SceneBuilder::buildTemplate(const TemplateSpec& spec, World& world, const SceneLinks* scene) {
+GameObject* SceneBuilder::buildTemplate(const TemplateSpec& plan, World& world, const SceneLinks* scene) {
     BuildScope scope;
-    scope.objects.resize(spec.objectCount);
-    scope.components.resize(spec.componentCount);
+    scope.objects.resize(plan.objectCount);
+    scope.components.resize(plan.componentCount);
     scope.scene = scene;
     Created created;
-    GameObject& root = createTree(spec.root, world, nullptr, scope, created);
+    GameObject& root = createTree(plan.root, world, nullptr, scope, created);
     writeValues(created, scope);
     return &root;
 }

@@ -172,7 +172,7 @@ void SceneCompiler::compileRoot(const Json& root, SceneDescription& out) {
         templateCounts.emplace_back(tObjects, tComponents);
     }
 
-    // Second pass: the specs, with every value checked.
+    // Second pass: the plans, with every value checked.
     for (size_t i = 0; i < objectList.size(); ++i)
         out.objects.push_back(compileObject(objectList[i], "/objects/" + std::to_string(i), 0, 0));
     const Json& assetList = root.contains("assets") ? root["assets"] : empty;
@@ -294,8 +294,8 @@ const TypeInfo& SceneCompiler::componentClass(const Json& component, const std::
 // ---------------------------------------------------------------- second pass
 
 ObjectSpec SceneCompiler::compileObject(const Json& object, const std::string& path, int scope, int depth) {
-    ObjectSpec spec;
-    spec.slot = objectSlots_.at(&object);
+    ObjectSpec plan;
+    plan.slot = objectSlots_.at(&object);
     auto text = [&](const char* key, std::string& into) {
         if (!object.contains(key)) return;
         if (!object[key].is_string())
@@ -306,66 +306,66 @@ ObjectSpec SceneCompiler::compileObject(const Json& object, const std::string& p
         if (!object.contains(key)) return;
         compileScalar(fieldTypeOf<Vec3>(), object[key], path + "/" + key)(&into, BuildScope{});
     };
-    spec.name = "GameObject";
-    text("name", spec.name);
-    text("tag", spec.tag);
+    plan.name = "GameObject";
+    text("name", plan.name);
+    text("tag", plan.tag);
     if (object.contains("active")) {
         if (!object["active"].is_boolean())
             fail(path + "/active", "wrong type: expected a boolean, got " + describe(object["active"]));
-        spec.active = object["active"].get<bool>();
+        plan.active = object["active"].get<bool>();
     }
-    vector3("position", spec.position);
-    vector3("rotation", spec.rotation);
-    vector3("scale", spec.scale);
+    vector3("position", plan.position);
+    vector3("rotation", plan.rotation);
+    vector3("scale", plan.scale);
     if (object.contains("components")) {
         const Json& list = object["components"];
         for (size_t i = 0; i < list.size(); ++i)
-            spec.components.push_back(
+            plan.components.push_back(
                 compileComponent(list[i], path + "/components/" + std::to_string(i), scope));
     }
     if (object.contains("children")) {
         const Json& list = object["children"];
         for (size_t i = 0; i < list.size(); ++i)
-            spec.children.push_back(
+            plan.children.push_back(
                 compileObject(list[i], path + "/children/" + std::to_string(i), scope, depth + 1));
     }
-    return spec;
+    return plan;
 }
 
 ComponentSpec SceneCompiler::compileComponent(const Json& component, const std::string& path, int scope) {
-    ComponentSpec spec;
-    spec.type = &componentClass(component, path);
-    spec.slot = componentSlots_.at(&component);
+    ComponentSpec plan;
+    plan.type = &componentClass(component, path);
+    plan.slot = componentSlots_.at(&component);
     if (component.contains("enabled")) {
         if (!component["enabled"].is_boolean())
             fail(path + "/enabled", "wrong type: expected a boolean, got " + describe(component["enabled"]));
-        spec.enabled = component["enabled"].get<bool>();
+        plan.enabled = component["enabled"].get<bool>();
     }
     if (component.contains("fields"))
-        spec.values = compileFields(*spec.type, component["fields"], path + "/fields", scope, 0);
-    return spec;
+        plan.values = compileFields(*plan.type, component["fields"], path + "/fields", scope, 0);
+    return plan;
 }
 
 AssetSpec SceneCompiler::compileAsset(const Json& asset, const std::string& path, int scope, int depth) {
     checkKeys(asset, path, {"id", "class", "name", "fields"});
     if (!asset.contains("class") || !asset["class"].is_string())
         fail(path + "/class", "an asset needs a class");
-    AssetSpec spec;
+    AssetSpec plan;
     const std::string name = asset["class"].get<std::string>();
-    spec.type = TypeRegistry::find(name);
-    if (!spec.type) fail(path + "/class", "unknown class " + inQuotes(name));
-    if (!spec.type->isAsset || !spec.type->createAsset)
+    plan.type = TypeRegistry::find(name);
+    if (!plan.type) fail(path + "/class", "unknown class " + inQuotes(name));
+    if (!plan.type->isAsset || !plan.type->createAsset)
         fail(path + "/class", "class " + name + " is not an asset that a scene can create");
     if (asset.contains("name")) {
         if (!asset["name"].is_string())
             fail(path + "/name", "wrong type: expected a text, got " + describe(asset["name"]));
-        spec.name = asset["name"].get<std::string>();
+        plan.name = asset["name"].get<std::string>();
     } else if (asset.contains("id") && asset["id"].is_string()) {
-        spec.name = asset["id"].get<std::string>();
+        plan.name = asset["id"].get<std::string>();
     }
     if (asset.contains("fields"))
-        spec.values = compileFields(*spec.type, asset["fields"], path + "/fields", scope, depth);
-    return spec;
+        plan.values = compileFields(*plan.type, asset["fields"], path + "/fields", scope, depth);
+    return plan;
 }
 
 std::vector<FieldValue> SceneCompiler::compileFields(const TypeInfo& type, const Json& fields,
@@ -547,15 +547,15 @@ ValueWriter SceneCompiler::compileAssetRef(const FieldType& type, const Json& va
     if (value.is_null()) return [&type](void* field, const BuildScope&) { type.setAsset(field, nullptr); };
     if (value.is_object()) {
         // An asset written in place: a fresh one for every build.
-        auto spec = std::make_shared<AssetSpec>(compileAsset(value, path, scope, depth + 1));
-        std::shared_ptr<Asset> probe = spec->type->createAsset();
+        auto plan = std::make_shared<AssetSpec>(compileAsset(value, path, scope, depth + 1));
+        std::shared_ptr<Asset> probe = plan->type->createAsset();
         if (!type.acceptsAsset(probe.get()))
-            fail(path, "wrong type: expected " + type.name + ", got an asset of class " + spec->type->name);
-        return [&type, spec](void* field, const BuildScope& s) {
-            std::shared_ptr<Asset> asset = spec->type->createAsset();
-            asset->name = spec->name;
-            void* self = spec->type->assetSelf(asset.get());
-            for (const FieldValue& v : spec->values) v.write(v.field->address(self), s);
+            fail(path, "wrong type: expected " + type.name + ", got an asset of class " + plan->type->name);
+        return [&type, plan](void* field, const BuildScope& s) {
+            std::shared_ptr<Asset> asset = plan->type->createAsset();
+            asset->name = plan->name;
+            void* self = plan->type->assetSelf(asset.get());
+            for (const FieldValue& v : plan->values) v.write(v.field->address(self), s);
             type.setAsset(field, std::move(asset));
         };
     }

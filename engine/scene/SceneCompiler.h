@@ -59,7 +59,7 @@ class SceneCompiler {
                        int& components);
     void declare(const std::string& id, Declared entry);
 
-    // Second pass: the specs.
+    // Second pass: the plans.
     ObjectSpec compileObject(const Json& object, const std::string& path, int scope, int depth);
     ComponentSpec compileComponent(const Json& component, const std::string& path, int scope);
     AssetSpec compileAsset(const Json& asset, const std::string& path, int scope, int depth);
