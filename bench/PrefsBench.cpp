@@ -117,8 +117,10 @@ int main(int argc, char** argv) {
     for (const char* name : {"BM_HolderFrameUnchanged", "BM_HolderFrameOneChange"}) {
         const double ns = r.nanoseconds(name);
         if (ns > 0)
-            std::printf("%s against the 1 us budget: %.1f ns / 1000 ns = %.3fx (goal < 1x)\n", name, ns,
-                        ns / 1000);
+            std::printf(
+                "%s against the 1 us budget: %.1f ns / 1000 ns = %.3fx (goal < 1x); "
+                "heap allocations a frame: %g (goal 0)\n",
+                name, ns, ns / 1000, r.counter(name, "allocs_per_frame"));
     }
     r.printRatio("flush of one changed key against write + fsync of a file of the same size",
                  "BM_FlushOneChangedKey", "BM_BareWriteAndFsync", "<= 2x");

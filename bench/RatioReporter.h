@@ -10,14 +10,23 @@
 
 namespace bench {
 
-/// Prints as usual and keeps the real time per iteration (ns) of every run by name.
+/// Prints as usual and keeps the real time per iteration (ns) and the counters of every run by name.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
                 nanoseconds_[r.benchmark_name()] = r.GetAdjustedRealTime();
+                counters_[r.benchmark_name()] = r.counters;
+            }
         ConsoleReporter::ReportRuns(runs);
+    }
+    /// A counter of a run (-1 when the run or the counter is missing).
+    double counter(const std::string& name, const std::string& counterName) const {
+        auto run = counters_.find(name);
+        if (run == counters_.end()) return -1;
+        auto it = run->second.find(counterName);
+        return it == run->second.end() ? -1 : static_cast<double>(it->second);
     }
     /// Time per iteration of a run in nanoseconds (0 when it did not run).
     double nanoseconds(const std::string& name) const {
@@ -33,6 +42,7 @@ public:
 
 private:
     std::map<std::string, double> nanoseconds_;
+    std::map<std::string, benchmark::UserCounters> counters_;
 };
 
 /// Runs every benchmark of the program with a RatioReporter and returns it for printing.

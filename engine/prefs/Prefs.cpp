@@ -30,6 +30,33 @@ bool sameValue(const PrefsValue& a, const PrefsValue& b) {
     return std::memcmp(&a.floatValue, &b.floatValue, sizeof(float)) == 0;
 }
 
+template <typename Word>
+Word loadWord(const char* bytes) {
+    Word w;
+    std::memcpy(&w, bytes, sizeof w);
+    return w;
+}
+
+// Whether two key texts are equal. Keys are short, and a call to memcmp for each of the
+// holders' writes costs more than comparing them here a word at a time.
+bool sameKey(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8)
+            if (loadWord<uint64_t>(x + i) != loadWord<uint64_t>(y + i)) return false;
+        return loadWord<uint64_t>(x + n - 8) == loadWord<uint64_t>(y + n - 8);  // overlaps: stays inside
+    }
+    if (n >= 4)
+        return loadWord<uint32_t>(x) == loadWord<uint32_t>(y) &&
+               loadWord<uint32_t>(x + n - 4) == loadWord<uint32_t>(y + n - 4);
+    for (size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
+
 std::string homeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) return user->pw_dir;
@@ -123,13 +150,18 @@ Prefs::~Prefs() {
 
 Prefs::Map::value_type* Prefs::findNode(std::string_view key) const {
     const auto bits = reinterpret_cast<uintptr_t>(key.data()) * uint64_t{0x9E3779B97F4A7C15};
-    RecentKey& recent = recent_[bits >> 56];
+    static_assert(kRecentSets == 64, "the set is chosen by the top 6 bits of the hash");
+    RecentKey* set = &recent_[(bits >> 58) * kRecentWays];
     // The text behind a pointer may have changed since: the key itself decides.
-    if (recent.text == key.data() && recent.node && recent.node->first == key) return recent.node;
+    for (size_t way = 0; way < kRecentWays; ++way)
+        if (set[way].text == key.data() && set[way].node && sameKey(set[way].node->first, key))
+            return set[way].node;
     const auto it = values_.find(key);
     if (it == values_.end()) return nullptr;
     auto* node = const_cast<Map::value_type*>(&*it);
-    recent = {key.data(), node};
+    // The newest entry goes first; the oldest of a full set is forgotten.
+    std::copy_backward(set, set + kRecentWays - 1, set + kRecentWays);
+    set[0] = {key.data(), node};
     return node;
 }
 
@@ -160,7 +192,7 @@ void Prefs::setFloat(std::string_view key, float value) {
     set(key, PrefsValue::ofFloat(value));
 }
 
-void Prefs::set(std::string_view key, PrefsValue value) {
+void Prefs::set(std::string_view key, const PrefsValue& value) {
     Map::value_type* node = findNode(key);
     if (!node) {
         node = &*values_.emplace(std::string(key), Slot{value, false, {}}).first;

@@ -93,12 +93,18 @@ class Prefs {
         const char* text = nullptr;
         Map::value_type* node = nullptr;
     };
+    // Key texts are cached in sets of four entries (one cache line) chosen by the pointer, so
+    // that two of the holders' keys landing in the same set do not evict each other every frame.
+    static constexpr size_t kRecentWays = 4;
+    static constexpr size_t kRecentSets = 64;
 
     Prefs(std::string path, std::unique_ptr<PrefsDatabase> database, std::vector<PrefsEntry> entries,
           std::chrono::milliseconds writerInterval);
     static std::unique_ptr<PrefsDatabase> openDatabase(const std::string& path,
                                                        std::vector<PrefsEntry>& entries);
-    void set(std::string_view key, PrefsValue value);
+    // By reference: a 12-byte value passed in registers is packed and unpacked through the
+    // stack, and the partial stores stall the load that follows them on every write.
+    void set(std::string_view key, const PrefsValue& value);
     Map::value_type* findNode(std::string_view key) const;
     const PrefsValue* find(std::string_view key) const;
     void publish();
@@ -106,7 +112,7 @@ class Prefs {
 
     std::string path_;
     Map values_;
-    mutable std::array<RecentKey, 256> recent_{};
+    alignas(64) mutable std::array<RecentKey, kRecentSets * kRecentWays> recent_{};
     std::vector<Map::value_type*> dirty_;  // the slots marked dirty, in the order they changed
     std::vector<PrefsQueue::Change> outgoing_;
     bool erasedSincePublish_ = false;

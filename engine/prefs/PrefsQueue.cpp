@@ -3,6 +3,7 @@
 namespace engine {
 
 void PrefsQueue::publish(bool erased, const std::vector<Change>& changes) {
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         if (erased) {
@@ -21,8 +22,10 @@ void PrefsQueue::publish(bool erased, const std::vector<Change>& changes) {
             c.ticket->index = static_cast<uint32_t>(changes_.size());
             changes_.push_back(c);
         }
+        // A writer that is not idle finds the changes when it next looks.
+        wake = writerIdle_ && hasWorkLocked();
     }
-    wake_.notify_one();
+    if (wake) wake_.notify_one();
 }
 
 void PrefsQueue::dropChanges() {
@@ -55,7 +58,10 @@ void PrefsQueue::restore(PrefsBatch&& batch) {
 
 bool PrefsQueue::waitForWork(std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    return wake_.wait(lock, stop, [this] { return hasWorkLocked(); });
+    writerIdle_ = true;
+    const bool work = wake_.wait(lock, stop, [this] { return hasWorkLocked(); });
+    writerIdle_ = false;
+    return work;
 }
 
 bool PrefsQueue::sleepUntil(std::chrono::steady_clock::time_point deadline, std::stop_token stop) {

@@ -1,7 +1,9 @@
 #pragma once
 // The hand-over between the frame thread, which owns the values, and whoever writes them
 // to the file (the background writer or an explicit flush). The frame thread only ever
-// holds the lock for as long as it takes to append a few changes.
+// holds the lock for as long as it takes to append a few changes, and wakes the writer only
+// when it is idle: a wake-up is a system call and a thread switch, which a frame cannot afford
+// every time a value changes.
 
 #include <chrono>
 #include <condition_variable>
@@ -52,7 +54,8 @@ class PrefsQueue {
     std::vector<Change> changes_;
     uint64_t round_ = 1;  // advances whenever changes_ is emptied, which voids every ticket
     bool erased_ = false;
-    PrefsBatch retained_;  // a batch that failed to be written, tried again first
+    bool writerIdle_ = false;  // the writer sleeps in waitForWork() and needs a wake-up
+    PrefsBatch retained_;      // a batch that failed to be written, tried again first
 };
 
 }  // namespace engine

@@ -96,6 +96,24 @@ TEST_F(PrefsTest, KeysAreExactTexts) {
     EXPECT_FALSE(prefs->hasKey("Gate1"));
 }
 
+// A buffer reused for another key of the same length is told apart by every byte, at any length.
+TEST_F(PrefsTest, AReusedBufferIsToldApartByEachByteOfItsKey) {
+    auto prefs = Prefs::inMemory();
+    for (size_t length = 1; length <= 24; ++length) {
+        for (size_t changed = 0; changed < length; ++changed) {
+            const std::string first(length, 'a');
+            std::string buffer = first;
+            prefs->setInt(buffer, 1);
+            EXPECT_EQ(prefs->getInt(buffer, 0), 1);  // found once through this buffer
+            buffer[changed] = 'b';
+            prefs->setInt(buffer, 2);
+            EXPECT_EQ(prefs->getInt(first, 0), 1) << "length " << length << ", byte " << changed;
+            EXPECT_EQ(prefs->getInt(buffer, 0), 2) << "length " << length << ", byte " << changed;
+            prefs->deleteAll();
+        }
+    }
+}
+
 TEST_F(PrefsTest, FlushedValuesSurviveARestartExactly) {
     const int32_t ints[] = {
         0, 1, -1, 12, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
@@ -217,6 +235,27 @@ TEST_F(PrefsTest, PerFrameWritesReachTheFileWithinTwoSeconds) {
         EXPECT_EQ(seen[0].key, "Paper");
         EXPECT_EQ(seen[0].value.intValue, stage * 2);
         EXPECT_EQ(seen[1].value.intValue, stage) << "not on disk 2 s after the frame";
+    }
+}
+
+// The frame thread wakes the writer only when it is idle; a change handed over just as the
+// writer finishes a write or falls idle must still reach the file.
+TEST_F(PrefsTest, EveryHandOverReachesTheFileWhetherTheWriterIsBusyOrIdle) {
+    auto prefs = Prefs::open(path, std::chrono::milliseconds(2));
+    for (int round = 1; round <= 60; ++round) {
+        prefs->setInt("Progressing", round);
+        prefs->endFrame();
+        const auto handedOver = std::chrono::steady_clock::now();
+        std::vector<PrefsEntry> seen;
+        while (std::chrono::steady_clock::now() - handedOver < std::chrono::seconds(2)) {
+            seen = onDisk();
+            if (!seen.empty() && seen[0].value.intValue == round) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(seen.size(), 1u) << "round " << round;
+        ASSERT_EQ(seen[0].value.intValue, round) << "round " << round << " never reached the file";
+        // Pauses around the writer's interval, so hand-overs land while it sleeps and while it waits.
+        std::this_thread::sleep_for(std::chrono::milliseconds(round % 4));
     }
 }
 
