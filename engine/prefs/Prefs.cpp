@@ -156,6 +156,10 @@ Prefs::Map::value_type* Prefs::findNode(std::string_view key) const {
     for (size_t way = 0; way < kRecentWays; ++way)
         if (set[way].text == key.data() && set[way].node && sameKey(set[way].node->first, key))
             return set[way].node;
+    return findAndRemember(key, set);
+}
+
+Prefs::Map::value_type* Prefs::findAndRemember(std::string_view key, RecentKey* set) const {
     const auto it = values_.find(key);
     if (it == values_.end()) return nullptr;
     auto* node = const_cast<Map::value_type*>(&*it);
@@ -195,19 +199,24 @@ void Prefs::setFloat(std::string_view key, float value) {
 void Prefs::set(std::string_view key, const PrefsValue& value) {
     Map::value_type* node = findNode(key);
     if (!node) {
-        node = &*values_.emplace(std::string(key), Slot{value, false, {}}).first;
-        // Room for every key to be dirty at once, so that later writes never allocate.
-        dirty_.reserve(values_.size());
-        outgoing_.reserve(values_.size());
-    } else if (sameValue(node->second.value, value)) {
+        addKey(key, value);
         return;
     }
+    if (sameValue(node->second.value, value)) return;
     Slot& slot = node->second;
     slot.value = value;
     if (!slot.dirty) {
         slot.dirty = true;
-        dirty_.push_back(node);
+        dirty_.push_back(node);  // never grows: there is room for every key
     }
+}
+
+void Prefs::addKey(std::string_view key, const PrefsValue& value) {
+    Map::value_type* node = &*values_.emplace(std::string(key), Slot{value, true, {}}).first;
+    // Room for every key to be dirty at once, so that later writes never allocate.
+    dirty_.reserve(values_.size());
+    outgoing_.reserve(values_.size());
+    dirty_.push_back(node);
 }
 
 void Prefs::deleteAll() {

@@ -105,7 +105,11 @@ class Prefs {
     // By reference: a 12-byte value passed in registers is packed and unpacked through the
     // stack, and the partial stores stall the load that follows them on every write.
     void set(std::string_view key, const PrefsValue& value);
+    // The first write of a key, out of line for the same reason as findAndRemember().
+    [[gnu::noinline]] void addKey(std::string_view key, const PrefsValue& value);
     Map::value_type* findNode(std::string_view key) const;
+    // Out of line, so that a key found in the cache does not save the registers the map lookup needs.
+    [[gnu::noinline]] Map::value_type* findAndRemember(std::string_view key, RecentKey* set) const;
     const PrefsValue* find(std::string_view key) const;
     void publish();
     bool commitPending(bool explicitFlush);
