@@ -12,7 +12,7 @@ namespace game {
 /// Plays "Dd pic" on its controller and removes its own object.
 class AnimationHandler : public engine::Component {
     NW_COMPONENT(AnimationHandler)
-public:
+  public:
     /// The controller that plays "Dd pic".
     engine::Ref<engine::Animator> animator;
 

@@ -13,7 +13,9 @@ NW_REGISTER(GhostSound) {
     type.operation("ResponseTwo", &GhostSound::ResponseTwo);
 }
 
-void GhostSound::start() { audioSource = gameObject().getComponent<engine::AudioSource>(); }
+void GhostSound::start() {
+    audioSource = gameObject().getComponent<engine::AudioSource>();
+}
 
 void GhostSound::ResponseOne() {
     if (audioSource && clip1) audioSource->playOneShot(clip1);

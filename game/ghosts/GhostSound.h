@@ -15,7 +15,7 @@ namespace game {
 /// Plays one of two answer clips over whatever the ghost's source is playing.
 class GhostSound : public engine::Component {
     NW_COMPONENT(GhostSound)
-public:
+  public:
     std::shared_ptr<engine::AudioClip> clip1;
     std::shared_ptr<engine::AudioClip> clip2;
     /// The audio source on this object, found at creation.

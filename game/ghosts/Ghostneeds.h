@@ -10,7 +10,7 @@ namespace game {
 /// Removes its object once given the toy, and keeps it removed through objectID.
 class Ghostneeds : public engine::Component {
     NW_COMPONENT(Ghostneeds)
-public:
+  public:
     /// The store key of this ghost's record.
     std::string objectID;
 

@@ -8,7 +8,7 @@ namespace game {
 /// Drifts along its forward axis at 6 units a second for `times` seconds after release.
 class Moveforward : public engine::Component {
     NW_COMPONENT(Moveforward)
-public:
+  public:
     /// Current speed in units per second.
     float speed = 0.f;
     /// The release flag, set by the exit door.

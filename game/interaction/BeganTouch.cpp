@@ -11,7 +11,8 @@ bool BeganTouch::inside(const engine::World& world, const engine::RectTransform*
     const engine::Input* input = world.system<engine::Input>();
     if (!input) return false;
     for (const engine::Touch& touch : input->touches())
-        if (area->containsScreenPoint(touch.position) && touch.phase == engine::TouchPhase::Began) return true;
+        if (area->containsScreenPoint(touch.position) && touch.phase == engine::TouchPhase::Began)
+            return true;
     return false;
 }
 

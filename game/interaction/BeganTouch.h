@@ -11,7 +11,7 @@ namespace game {
 
 /// Tests the touch list of the current frame against a screen rectangle.
 class BeganTouch {
-public:
+  public:
     /// True when a touch that began this frame lies inside the area. An empty area, or a
     /// World without input, is never touched.
     static bool inside(const engine::World& world, const engine::RectTransform* area);

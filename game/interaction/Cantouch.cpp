@@ -45,7 +45,8 @@ void Cantouch::Open() {
 }
 
 void Cantouch::playClip(size_t index) {
-    if (audioSource && index < audioClips.size() && audioClips[index]) audioSource->playOneShot(audioClips[index]);
+    if (audioSource && index < audioClips.size() && audioClips[index])
+        audioSource->playOneShot(audioClips[index]);
 }
 
 void Cantouch::applyOwnedCount(int count) {

@@ -18,7 +18,7 @@ namespace game {
 /// A barrier chosen by AllowID: 0 key 1, 1 crowbar, 2 key 2, 5 key 3.
 class Cantouch : public engine::Component {
     NW_COMPONENT(Cantouch)
-public:
+  public:
     /// The barrier's collider, found at creation.
     engine::Ref<engine::BoxCollider> colliders;
     /// Entry 0 the closed look, entry 1 the opened look.
@@ -35,7 +35,7 @@ public:
     /// Opens the barrier when the held item matches it and that item is owned.
     void Open();
 
-private:
+  private:
     void playClip(size_t index);
     void applyOwnedCount(int count);
 };

@@ -22,6 +22,8 @@ void DoorOpen::start() {
     Visibility::showOnly(doorstab, opened ? 1 : 0);
 }
 
-void DoorOpen::OpenObject() { Store::setIntNow(world(), objectID, 1); }
+void DoorOpen::OpenObject() {
+    Store::setIntNow(world(), objectID, 1);
+}
 
 }  // namespace game

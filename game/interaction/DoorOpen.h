@@ -16,7 +16,7 @@ namespace game {
 /// Restores the opened look at creation when its record under objectID is 1.
 class DoorOpen : public engine::Component {
     NW_COMPONENT(DoorOpen)
-public:
+  public:
     /// The store key of this door's record.
     std::string objectID;
     /// The door's collider, found at creation.

@@ -10,7 +10,7 @@ namespace game {
 /// Slides towards the wanted state; the look probe flips `isOpen`.
 class Drawer : public engine::Component {
     NW_COMPONENT(Drawer)
-public:
+  public:
     /// World offset of the closed position from the start position.
     engine::Vec3 closedOffset{0.f, 0.f, 0.f};
     /// World offset of the open position from the start position.
@@ -31,7 +31,7 @@ public:
     /// Starts a transition towards the wanted state when none runs.
     void update() override;
 
-private:
+  private:
     engine::Routine TransitionTo(engine::Vec3 targetPosition);
 };
 

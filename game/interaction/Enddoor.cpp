@@ -8,8 +8,8 @@
 #include "game/Texts.h"
 #include "game/flow/Endtrigger.h"
 #include "game/ghosts/Moveforward.h"
-#include "game/state/StoryData.h"
 #include "game/state/Store.h"
+#include "game/state/StoryData.h"
 
 namespace game {
 

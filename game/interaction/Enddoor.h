@@ -14,7 +14,7 @@ class Moveforward;
 /// Sets stage 8, arms the end trigger, then releases the mist 2 seconds later.
 class Enddoor : public engine::Component {
     NW_COMPONENT(Enddoor)
-public:
+  public:
     /// The mist that drifts away once freed.
     engine::Ref<Moveforward> mist;
     /// Shows "I've freed him!" while the mist drifts.

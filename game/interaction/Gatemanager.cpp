@@ -26,8 +26,10 @@ void Gatemanager::start() {
 }
 
 void Gatemanager::showGate(const std::vector<engine::ObjectRef>& looks, const char* key) {
-    if (Store::getInt(world(), key) != 0) Visibility::showOnly(looks, 1);
-    else Visibility::showOnly(looks, 0, 2);
+    if (Store::getInt(world(), key) != 0)
+        Visibility::showOnly(looks, 1);
+    else
+        Visibility::showOnly(looks, 0, 2);
 }
 
 }  // namespace game

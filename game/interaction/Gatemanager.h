@@ -11,7 +11,7 @@ namespace game {
 /// Per gate: entry 0 the shut gate, entry 1 the open gate, entry 2 shown with the shut gate.
 class Gatemanager : public engine::Component {
     NW_COMPONENT(Gatemanager)
-public:
+  public:
     std::vector<engine::ObjectRef> Doors1;
     std::vector<engine::ObjectRef> Doors2;
     std::vector<engine::ObjectRef> Doors3;
@@ -24,7 +24,7 @@ public:
     /// Hides the padlocks and shows each gate open or shut by its stored counter.
     void start() override;
 
-private:
+  private:
     void showGate(const std::vector<engine::ObjectRef>& looks, const char* key);
 };
 

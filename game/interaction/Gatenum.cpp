@@ -20,8 +20,12 @@ const HeldKeys& gateKeys() {
 
 NW_REGISTER(Gatenum) {}
 
-void Gatenum::start() { gateKeys().load(world()); }
+void Gatenum::start() {
+    gateKeys().load(world());
+}
 
-void Gatenum::update() { gateKeys().save(world()); }
+void Gatenum::update() {
+    gateKeys().save(world());
+}
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 /// Holds how often each gate's code was entered (0: shut).
 class Gatenum : public engine::Component {
     NW_COMPONENT(Gatenum)
-public:
+  public:
     static inline engine::ClassField<int> Gate_1{0};
     static inline engine::ClassField<int> Gate_2{0};
     static inline engine::ClassField<int> Gate_3{0};

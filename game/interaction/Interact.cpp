@@ -47,8 +47,8 @@
 #include "game/items/PutCCTV.h"
 #include "game/settings/Activephone.h"
 #include "game/state/Keys.h"
-#include "game/state/StoryData.h"
 #include "game/state/Store.h"
+#include "game/state/StoryData.h"
 
 namespace game {
 
@@ -134,9 +134,13 @@ void Interact::runBranchFor(engine::GameObject& target) {
     if (tag == Doors) sceneDoorBranch(target);
 }
 
-void Interact::InactiveCollect() { Visibility::set(Collected, false); }
+void Interact::InactiveCollect() {
+    Visibility::set(Collected, false);
+}
 
-void Interact::Inactivepanel() { Visibility::set(panelintern, false); }
+void Interact::Inactivepanel() {
+    Visibility::set(panelintern, false);
+}
 
 bool Interact::IsTouching(const engine::Ref<engine::RectTransform>& area) const {
     return BeganTouch::inside(world(), area.get());
@@ -150,17 +154,29 @@ void Interact::writeDiskCount() {
 
 // --- prompt slots and buttons ---
 
-void Interact::showOnlySlot(int k) { Visibility::showOnly(interactimage, k); }
+void Interact::showOnlySlot(int k) {
+    Visibility::showOnly(interactimage, k);
+}
 
-void Interact::showOnlySlots(int a, int b) { Visibility::showOnly(interactimage, a, b); }
+void Interact::showOnlySlots(int a, int b) {
+    Visibility::showOnly(interactimage, a, b);
+}
 
-void Interact::showOnlyButton(int k) { Visibility::showOnly(interactivebutton, k); }
+void Interact::showOnlyButton(int k) {
+    Visibility::showOnly(interactivebutton, k);
+}
 
-void Interact::showOnlyButtons(int a, int b) { Visibility::showOnly(interactivebutton, a, b); }
+void Interact::showOnlyButtons(int a, int b) {
+    Visibility::showOnly(interactivebutton, a, b);
+}
 
-void Interact::hideAllSlots() { Visibility::setAll(interactimage, false); }
+void Interact::hideAllSlots() {
+    Visibility::setAll(interactimage, false);
+}
 
-void Interact::hideAllButtons() { Visibility::setAll(interactivebutton, false); }
+void Interact::hideAllButtons() {
+    Visibility::setAll(interactivebutton, false);
+}
 
 void Interact::setSlot(int k, const LocalizedText& text) {
     if (k < 0 || k >= static_cast<int>(interactimage.size())) return;
@@ -181,7 +197,9 @@ void Interact::playTransition() {
     if (auto* animator = panel->getComponent<engine::Animator>()) animator->play("Transition");
 }
 
-int Interact::stage() const { return Store::stage(world()); }
+int Interact::stage() const {
+    return Store::stage(world());
+}
 
 // --- "Untagged" ---
 
@@ -218,8 +236,8 @@ void Interact::adminBranch(engine::GameObject& target) {
     }
 }
 
-void Interact::offerGhostAnswers(engine::GameObject& target, const LocalizedText& first, const LocalizedText& second,
-                                 bool givesToy) {
+void Interact::offerGhostAnswers(engine::GameObject& target, const LocalizedText& first,
+                                 const LocalizedText& second, bool givesToy) {
     showOnlyButtons(3, 4);
     showOnlySlots(4, 5);
     setSlot(4, first);
@@ -259,9 +277,12 @@ void Interact::talkativeBranch(engine::GameObject& target) {
     const bool isBed = talk->ID == "Bed";
     if (isBed) {
         const int s = stage();
-        if (s == 1) setSlot(3, Texts::SetUpCctvBeforeSleep);
-        else if (s == 2 || s == 3) setSlot(3, Texts::GoToSleep);
-        else if (s >= 4) setSlot(3, Texts::CantSleepPrompt);
+        if (s == 1)
+            setSlot(3, Texts::SetUpCctvBeforeSleep);
+        else if (s == 2 || s == 3)
+            setSlot(3, Texts::GoToSleep);
+        else if (s >= 4)
+            setSlot(3, Texts::CantSleepPrompt);
     } else {
         setSlot(3, Texts::Inspect);
     }
@@ -356,12 +377,12 @@ namespace {
 /// What a barrier needs, by its AllowID.
 struct BarrierRule {
     int allowId;
-    const char* ownedKey;                    // stored 1 once the item was picked up
-    engine::ClassField<bool>* heldFlag;      // the item is the chosen tool
-    const LocalizedText* notFound;           // remark while the item was never picked up
-    const LocalizedText* notSelected;        // hint while it is owned but not chosen
-    bool panelFirst;                         // order A: panel and Open before the record
-    bool opensLastDoor;                      // Openlast of an Enddoor afterwards
+    const char* ownedKey;                // stored 1 once the item was picked up
+    engine::ClassField<bool>* heldFlag;  // the item is the chosen tool
+    const LocalizedText* notFound;       // remark while the item was never picked up
+    const LocalizedText* notSelected;    // hint while it is owned but not chosen
+    bool panelFirst;                     // order A: panel and Open before the record
+    bool opensLastDoor;                  // Openlast of an Enddoor afterwards
 };
 
 const BarrierRule* barrierRuleFor(int allowId) {
@@ -502,8 +523,10 @@ void Interact::computerBranch(engine::GameObject& target) {
     auto* computer = target.getComponent<ComputerUi>();
     if (!computer) return;
     showOnlySlot(3);
-    if (computer->notconnected) hideAllButtons();
-    else showOnlyButton(0);
+    if (computer->notconnected)
+        hideAllButtons();
+    else
+        showOnlyButton(0);
     setSlot(3, computer->isincctv ? Texts::Empty : Texts::InteractComputer);
     if (IsTouching(touchArea)) computer->Monitor();
 }
@@ -514,10 +537,14 @@ void Interact::houseDoorBranch() {
     showOnlySlot(3);
     showOnlyButton(0);
     const int s = stage();
-    if (s == 0 || s == 1) setSlot(3, Texts::LateNight);
-    else if (s == 2) setSlot(3, Texts::RiskyToGoOut);
-    else if (s == 3) setSlot(3, Texts::NotThisTime);
-    else if (s >= 4) setSlot(3, Texts::GoToHospital);
+    if (s == 0 || s == 1)
+        setSlot(3, Texts::LateNight);
+    else if (s == 2)
+        setSlot(3, Texts::RiskyToGoOut);
+    else if (s == 3)
+        setSlot(3, Texts::NotThisTime);
+    else if (s >= 4)
+        setSlot(3, Texts::GoToHospital);
     if (stage() >= 4 && IsTouching(touchArea)) {
         SceneOperator::Whatscene = 1;
         playTransition();

@@ -25,7 +25,7 @@ namespace game {
 /// The player's one way of acting on the world (it sits on the first-person object).
 class Interact : public engine::Component {
     NW_COMPONENT(Interact)
-public:
+  public:
     /// True while a "Locks" object was the last thing the ray met; cleared by a miss.
     static inline engine::ClassField<bool> semigate{false};
     /// Kept for the scenes; nothing reads it.
@@ -93,7 +93,7 @@ public:
     /// Hides the locked-door panel.
     void Inactivepanel();
 
-private:
+  private:
     bool IsTouching(const engine::Ref<engine::RectTransform>& area) const;
     void writeDiskCount();
     void runBranchFor(engine::GameObject& target);
@@ -113,8 +113,8 @@ private:
     // One branch per tag.
     void untaggedBranch();
     void adminBranch(engine::GameObject& target);
-    void offerGhostAnswers(engine::GameObject& target, const LocalizedText& first, const LocalizedText& second,
-                           bool givesToy);
+    void offerGhostAnswers(engine::GameObject& target, const LocalizedText& first,
+                           const LocalizedText& second, bool givesToy);
     void talkativeBranch(engine::GameObject& target);
     void switchBranch(engine::GameObject& target);
     void ghostBranch(engine::GameObject& target);

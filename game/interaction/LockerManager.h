@@ -9,7 +9,7 @@ namespace game {
 /// Shows padlock2 only once gate 1 is open and while gate 4 is still shut.
 class LockerManager : public engine::Component {
     NW_COMPONENT(LockerManager)
-public:
+  public:
     engine::ObjectRef padlock2;
 
     /// Shows or hides padlock2 from the stored gate counters.

@@ -38,8 +38,10 @@ void Lockerinteract::update() {
     const engine::RectTransform* area = interacts ? interacts->touchArea.get() : nullptr;
     if (Interact::semigate && isunlocking && BeganTouch::inside(world(), area)) trying = !trying;
     if (IsAlive::aliveagain) return;
-    if (trying) showCloseUp();
-    else showNormalPlay();
+    if (trying)
+        showCloseUp();
+    else
+        showNormalPlay();
     if (ingamesettingcontrol) ingamesettingcontrol->setEnabled(!trying);
 }
 
@@ -62,8 +64,12 @@ void Lockerinteract::showNormalPlay() {
     Visibility::setAll(Disabler, false);
 }
 
-void Lockerinteract::QuitLocking() { trying = false; }
+void Lockerinteract::QuitLocking() {
+    trying = false;
+}
 
-void Lockerinteract::Isunlock() { world().destroy(gameObject()); }
+void Lockerinteract::Isunlock() {
+    world().destroy(gameObject());
+}
 
 }  // namespace game

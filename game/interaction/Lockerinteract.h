@@ -21,7 +21,7 @@ class Ingamesettingcontrol;
 /// A padlocked locker or gate; every locker of the scene shows its close-up while `trying`.
 class Lockerinteract : public engine::Component {
     NW_COMPONENT(Lockerinteract)
-public:
+  public:
     /// The close-up mode is on (shared by every locker).
     static inline engine::ClassField<bool> trying{false};
 
@@ -53,7 +53,7 @@ public:
     /// Removes the locker (after a correct code).
     void Isunlock();
 
-private:
+  private:
     void showCloseUp();
     void showNormalPlay();
 };

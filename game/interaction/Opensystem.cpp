@@ -57,7 +57,8 @@ engine::Routine Opensystem::TransitionToState(engine::Quat targetRotation) {
     currentLerpTime = 0.f;
     while (currentLerpTime < lerpTime) {
         currentLerpTime += world().time().deltaTime;
-        transform().setRotation(blend(startRotation, targetRotation, std::clamp(currentLerpTime / lerpTime, 0.f, 1.f)));
+        transform().setRotation(
+            blend(startRotation, targetRotation, std::clamp(currentLerpTime / lerpTime, 0.f, 1.f)));
         co_await engine::nextFrame();
     }
     transform().setRotation(targetRotation);

@@ -14,7 +14,7 @@ namespace game {
 /// Turns between its closed and open rotations; the look probe flips `isopen`.
 class Opensystem : public engine::Component {
     NW_COMPONENT(Opensystem)
-public:
+  public:
     /// Swing angle when open, in degrees.
     float degree = 0.f;
     /// Swing angle when closed, in degrees.
@@ -46,7 +46,7 @@ public:
     /// Plays the door's sound.
     void Playaudio();
 
-private:
+  private:
     engine::Routine TransitionToState(engine::Quat targetRotation);
 };
 

@@ -34,6 +34,8 @@ void Percount::Interact() {
     objectManager->CheckInteractions();
 }
 
-void Percount::AlreadyInteracted() { isInteractedobj = true; }
+void Percount::AlreadyInteracted() {
+    isInteractedobj = true;
+}
 
 }  // namespace game

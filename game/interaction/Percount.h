@@ -14,7 +14,7 @@ class Percountmanager;
 /// Counts its object once for the scene's tally, then stops the look ray finding it.
 class Percount : public engine::Component {
     NW_COMPONENT(Percount)
-public:
+  public:
     /// The scene's tally, found at creation.
     engine::Ref<Percountmanager> objectManager;
     /// The collider on this object, found at creation.

@@ -15,7 +15,7 @@ class StoryData;
 /// Checks whether every counted object of the scene has been inspected.
 class Percountmanager : public engine::Component {
     NW_COMPONENT(Percountmanager)
-public:
+  public:
     /// The objects that count.
     std::vector<engine::Ref<Percount>> interactableObjects;
     /// Every counted object was inspected at the last check.
@@ -30,7 +30,7 @@ public:
     /// Counts the given object and checks the tally.
     void ReportInteraction(Percount& interactableObject);
 
-private:
+  private:
     friend class Percount;
     void CheckInteractions();
 };

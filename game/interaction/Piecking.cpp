@@ -61,9 +61,12 @@ bool Piecking::viewRayHitsThisDoor() {
 void Piecking::Onetime() {
     ispicking = !ispicking;
     Randomizer = std::uniform_int_distribution<int>(0, 9)(random_);
-    if (Randomizer == 1) Visibility::showOnly(ghost, 1);
-    else if (Randomizer == 6) Visibility::showOnly(ghost, 0);
-    else Visibility::setAll(ghost, false);
+    if (Randomizer == 1)
+        Visibility::showOnly(ghost, 1);
+    else if (Randomizer == 6)
+        Visibility::showOnly(ghost, 0);
+    else
+        Visibility::setAll(ghost, false);
     Visibility::setAll(maincharact, !ispicking);
     Visibility::set(touchmanager, !ispicking);
     Visibility::set(doorpick, ispicking);

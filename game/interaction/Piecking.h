@@ -19,7 +19,7 @@ namespace game {
 /// A door that can be peeked through while it is looked at up close.
 class Piecking : public engine::Component {
     NW_COMPONENT(Piecking)
-public:
+  public:
     /// The player's normal-play objects.
     std::vector<engine::ObjectRef> maincharact;
     /// The ghosts that may be seen through the door (at least 2).
@@ -53,7 +53,7 @@ public:
     /// Makes the ghost draws repeat (tests, replays).
     void seedRandom(uint32_t seed) { random_.seed(seed); }
 
-private:
+  private:
     bool viewRayHitsThisDoor();
     std::mt19937 random_;
 };

@@ -17,7 +17,7 @@ namespace game {
 /// Switches its lamps on and off; every switch starts dark.
 class Switch : public engine::Component {
     NW_COMPONENT(Switch)
-public:
+  public:
     /// The lamps.
     engine::ObjectRef lights;
     /// Lit (set dark at creation, whatever the scene says).

@@ -7,8 +7,8 @@
 #include "engine/ui/Label.h"
 #include "game/Texts.h"
 #include "game/Visibility.h"
-#include "game/state/StoryData.h"
 #include "game/state/Store.h"
+#include "game/state/StoryData.h"
 
 namespace game {
 
@@ -62,9 +62,13 @@ void TalkativeInter::Interactthat() {
     }
 }
 
-void TalkativeInter::Closepanel() { Visibility::set(panelinspect, false); }
+void TalkativeInter::Closepanel() {
+    Visibility::set(panelinspect, false);
+}
 
-void TalkativeInter::AddStory() { StoryData::Story += 1; }
+void TalkativeInter::AddStory() {
+    StoryData::Story += 1;
+}
 
 void TalkativeInter::writeRemark(const LocalizedText& remark) {
     Texts::write(text.get(), remark, Store::language(world()));

@@ -17,7 +17,7 @@ namespace game {
 /// Shows the remark chosen by ID, and hides it again after a few seconds.
 class TalkativeInter : public engine::Component {
     NW_COMPONENT(TalkativeInter)
-public:
+  public:
     /// Which remark the object makes ("Door", "Bed", "Eat", "Selvine", "Vorrantfam", "Vorrant").
     std::string ID;
     /// The remark panel.
@@ -36,7 +36,7 @@ public:
     /// Raises the story step by 1.
     void AddStory();
 
-private:
+  private:
     void writeRemark(const LocalizedText& remark);
     void playSound();
 };

@@ -20,8 +20,12 @@ const HeldKeys& caseFileKeys() {
 
 NW_REGISTER(AdminProfile) {}
 
-void AdminProfile::start() { caseFileKeys().load(world()); }
+void AdminProfile::start() {
+    caseFileKeys().load(world());
+}
 
-void AdminProfile::update() { caseFileKeys().save(world()); }
+void AdminProfile::update() {
+    caseFileKeys().save(world());
+}
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 /// Holds the eight case-file flags and mirrors them into the store.
 class AdminProfile : public engine::Component {
     NW_COMPONENT(AdminProfile)
-public:
+  public:
     static inline engine::ClassField<int> DrVessaly{0};
     static inline engine::ClassField<int> DrOrlenby{0};
     static inline engine::ClassField<int> Prenwick{0};

@@ -10,7 +10,7 @@ namespace game {
 /// One of the ten disks; its record under objectID keeps it collected.
 class Collectables : public engine::Component {
     NW_COMPONENT(Collectables)
-public:
+  public:
     /// The store key of this disk's record.
     std::string objectID;
 

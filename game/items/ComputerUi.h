@@ -12,7 +12,7 @@ class Ingamesettingcontrol;
 /// The in-game computer (its folders, notes and closing come with the computer).
 class ComputerUi : public engine::Component {
     NW_COMPONENT(ComputerUi)
-public:
+  public:
     /// The inventory component, disabled while the screen is open.
     engine::Ref<DisplayInventory> inventory;
     /// The in-game settings component, disabled while the screen is open.

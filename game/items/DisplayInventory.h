@@ -10,7 +10,7 @@ namespace game {
 /// The player's inventory panel and held tool (its panel behaviour comes with the inventory).
 class DisplayInventory : public engine::Component {
     NW_COMPONENT(DisplayInventory)
-public:
+  public:
     /// The chosen tool: at most one of the four is true.
     static inline engine::ClassField<bool> hammer{false};
     static inline engine::ClassField<bool> key1{false};

@@ -10,7 +10,7 @@ namespace game {
 /// Records the pick-up of its object under objectID and removes it.
 class Itemdestroyer : public engine::Component {
     NW_COMPONENT(Itemdestroyer)
-public:
+  public:
     /// The store key of this object's record.
     std::string objectID;
 

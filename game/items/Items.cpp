@@ -17,7 +17,9 @@ NW_REGISTER(Items) {
     type.operation("GetTeddy", &Items::GetTeddy);
 }
 
-void Items::removeSelf() { world().destroy(gameObject()); }
+void Items::removeSelf() {
+    world().destroy(gameObject());
+}
 
 void Items::GetCrobar() {
     Inventory::Crobar = 1;

@@ -8,7 +8,7 @@ namespace game {
 /// A pick-up object; its ItemID says which count of the inventory it sets.
 class Items : public engine::Component {
     NW_COMPONENT(Items)
-public:
+  public:
     /// 1 crowbar, 2 key 2, 3 key 1, 4 paper, 5 key 3, 6 stuffed toy.
     int ItemID = 0;
 
@@ -25,7 +25,7 @@ public:
     /// Takes the stuffed toy and removes this object.
     void GetTeddy();
 
-private:
+  private:
     void removeSelf();
 };
 

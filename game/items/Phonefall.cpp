@@ -7,7 +7,9 @@
 
 namespace game {
 
-NW_REGISTER(Phonefall) { type.operation("Destroythis", &Phonefall::Destroythis); }
+NW_REGISTER(Phonefall) {
+    type.operation("Destroythis", &Phonefall::Destroythis);
+}
 
 void Phonefall::Destroythis() {
     Activephone::signaltoint = 1;

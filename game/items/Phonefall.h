@@ -8,7 +8,7 @@ namespace game {
 /// Taking the phone raises the phone signal and removes the phone object.
 class Phonefall : public engine::Component {
     NW_COMPONENT(Phonefall)
-public:
+  public:
     /// Raises signaltoint of Activephone and removes this object.
     void Destroythis();
 };

@@ -7,8 +7,8 @@
 #include "game/Visibility.h"
 #include "game/items/CCTVcontrol.h"
 #include "game/state/Keys.h"
-#include "game/state/StoryData.h"
 #include "game/state/Store.h"
+#include "game/state/StoryData.h"
 
 namespace game {
 
@@ -22,8 +22,10 @@ NW_REGISTER(PutCCTV) {
 }
 
 void PutCCTV::start() {
-    if (Store::getInt(world(), Keys::CCTV) == 4) ActivateCCTV();
-    else DeactivateCCTV();
+    if (Store::getInt(world(), Keys::CCTV) == 4)
+        ActivateCCTV();
+    else
+        DeactivateCCTV();
 }
 
 void PutCCTV::ActivateCCTV() {

@@ -13,7 +13,7 @@ namespace game {
 /// One camera mark: shows its camera and button once installed.
 class PutCCTV : public engine::Component {
     NW_COMPONENT(PutCCTV)
-public:
+  public:
     /// The camera model shown once installed.
     engine::ObjectRef cctv;
     /// The on-screen button shown once installed.

@@ -5,8 +5,12 @@
 
 namespace game {
 
-NW_REGISTER(Activephone) { type.operation("Entry", &Activephone::Entry); }
+NW_REGISTER(Activephone) {
+    type.operation("Entry", &Activephone::Entry);
+}
 
-void Activephone::Entry() { StoryData::Story = 10; }
+void Activephone::Entry() {
+    StoryData::Story = 10;
+}
 
 }  // namespace game

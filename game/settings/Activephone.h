@@ -9,7 +9,7 @@ namespace game {
 /// The phone and its door (the phone display comes with the clock and phone).
 class Activephone : public engine::Component {
     NW_COMPONENT(Activephone)
-public:
+  public:
     /// 1 once the phone has been picked up (never stored).
     static inline engine::ClassField<int> signaltoint{0};
 

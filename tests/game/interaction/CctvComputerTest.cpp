@@ -10,7 +10,7 @@ namespace interactiontest {
 namespace {
 
 class CctvTest : public ProbeScene {
-protected:
+  protected:
     game::PutCCTV& mark(float x) {
         engine::GameObject& o = place("CCTV", 2.f, "mark" + std::to_string(static_cast<int>(x)));
         o.transform().setPosition({x, 0.f, 2.f});
@@ -71,7 +71,7 @@ TEST_F(CctvTest, MarksStartInstalledOnceFourAreStored) {
 }
 
 class ComputerTest : public ProbeScene {
-protected:
+  protected:
     void SetUp() override {
         ProbeScene::SetUp();
         computer = &place("Computer").addComponent<game::ComputerUi>();

@@ -21,12 +21,14 @@
 namespace interactiontest {
 namespace {
 
-float yawOf(const engine::GameObject& o) { return o.transform().eulerAngles().y; }
+float yawOf(const engine::GameObject& o) {
+    return o.transform().eulerAngles().y;
+}
 
 // --- Opensystem ---
 
 class SwingingDoorTest : public ProbeScene {
-protected:
+  protected:
     game::Opensystem& door(bool open = false) {
         engine::GameObject& o = place("CloseOpen");
         clack = &o.addComponent<engine::AudioSource>();
@@ -165,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PeekDoorPrompt,
     ::testing::Values(
         PeekDoorCase{true, true, 0, 0, "010000", "01000", "scene", "scene", "Close", 0},
-        PeekDoorCase{true, false, 3, 0, "000100", "01100", "scene", "scene", "I need to see it first through CCTV", -1},
+        PeekDoorCase{true, false, 3, 0, "000100", "01100", "scene", "scene",
+                     "I need to see it first through CCTV", -1},
         PeekDoorCase{true, false, 0, 0, "011000", "01100", "Open door", "Peep out the Door", "scene", 1},
         PeekDoorCase{true, false, 2, 1, "011000", "01100", "ドアを開ける", "ドアをちらりと覗く", "scene", 1},
         PeekDoorCase{true, false, 2, 2, "011000", "01100", "ドアを開ける", "ドアをちらりと覗く", "scene", 1},
@@ -267,7 +270,7 @@ TEST_F(ProbeScene, SwitchTagWithoutSwitchOnlyShowsTheSlot) {
 // --- barriers ---
 
 class BarrierTest : public ProbeScene {
-protected:
+  protected:
     game::Cantouch& barrier(int allowId) {
         engine::GameObject& o = place("Allowing");
         source = &o.addComponent<engine::AudioSource>();
@@ -300,8 +303,11 @@ TEST_P(BarrierPrompt, FirstRuleThatApplies) {
     const BarrierPromptCase& c = GetParam();
     barrier(c.allowId);
     const char* keys[] = {"key", "Crwbar", "mstrkey", "", "", "mstrkey3"};
-    engine::ClassField<bool>* flags[] = {&game::DisplayInventory::key1, &game::DisplayInventory::hammer,
-                                         &game::DisplayInventory::key2, nullptr, nullptr,
+    engine::ClassField<bool>* flags[] = {&game::DisplayInventory::key1,
+                                         &game::DisplayInventory::hammer,
+                                         &game::DisplayInventory::key2,
+                                         nullptr,
+                                         nullptr,
                                          &game::DisplayInventory::key3};
     if (c.found) prefs->setInt(keys[c.allowId], 1);
     *flags[c.allowId] = c.selected;

@@ -10,7 +10,7 @@ namespace interactiontest {
 namespace {
 
 class GhostAnswerTest : public ProbeScene {
-protected:
+  protected:
     engine::GameObject& ghost(const std::string& tag, const std::string& name) {
         engine::GameObject& o = place(tag, 2.f, name);
         source = &o.addComponent<engine::AudioSource>();

@@ -84,7 +84,7 @@ TEST_F(ProbeTest, RayNamesTheRigidBodysObjectNotTheChildCollider) {
 // --- the began-touch rule, on a drawer: each touch that acts flips it once ---
 
 class BeganTouchTest : public ProbeScene {
-protected:
+  protected:
     void SetUp() override {
         ProbeScene::SetUp();
         drawer = &place("Drawer").addComponent<game::Drawer>();
@@ -146,13 +146,11 @@ TEST_P(DiskCounterTest, ShowsPrefixCountAndTen) {
     EXPECT_EQ(diskLabel->text, c.label);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DiskCounterTest,
-                         ::testing::Values(DiskCase{0, -1, "Collected Disk 0/10"},
-                                           DiskCase{0, 7, "Collected Disk 7/10"},
-                                           DiskCase{1, 3, "収集されたディスク 3/10"},
-                                           DiskCase{2, 10, "收集的磁盘 10/10"},
-                                           DiskCase{3, 1, "수집한 디스크 1/10"},
-                                           DiskCase{4, 2, "Собранный диск 2/10"}));
+INSTANTIATE_TEST_SUITE_P(
+    Languages, DiskCounterTest,
+    ::testing::Values(DiskCase{0, -1, "Collected Disk 0/10"}, DiskCase{0, 7, "Collected Disk 7/10"},
+                      DiskCase{1, 3, "収集されたディスク 3/10"}, DiskCase{2, 10, "收集的磁盘 10/10"},
+                      DiskCase{3, 1, "수집한 디스크 1/10"}, DiskCase{4, 2, "Собранный диск 2/10"}));
 
 TEST_F(ProbeTest, LanguageOutsideTheTableKeepsEveryLabel) {
     place("Drawer").addComponent<game::Drawer>();

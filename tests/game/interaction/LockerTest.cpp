@@ -13,7 +13,7 @@ namespace interactiontest {
 namespace {
 
 class LockerTest : public ProbeScene {
-protected:
+  protected:
     void SetUp() override {
         ProbeScene::SetUp();
         settings = &world.createObject("settings").addComponent<game::Ingamesettingcontrol>();
@@ -136,7 +136,7 @@ TEST_F(LockerTest, IsunlockRemovesTheLocker) {
 // --- peeking ---
 
 class PeekTest : public ProbeScene {
-protected:
+  protected:
     game::Piecking& peekDoor() {
         engine::GameObject& o = place("Wall");
         auto& p = o.addComponent<game::Piecking>();

@@ -30,7 +30,7 @@ namespace interactiontest {
 inline constexpr int kLanguages[] = {0, 1, 2, 3, 4};
 
 class ProbeScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Log::clear();
         physics = &world.addSystem<engine::PhysicsWorld>();
@@ -45,7 +45,8 @@ protected:
     // --- building ---
 
     /// An object with a box collider straight ahead of the view, `distance` units away.
-    engine::GameObject& place(const std::string& tag, float distance = 2.f, const std::string& name = "target") {
+    engine::GameObject& place(const std::string& tag, float distance = 2.f,
+                              const std::string& name = "target") {
         engine::GameObject& o = world.createObject(name);
         o.setTag(tag);
         o.transform().setPosition({0.f, 0.f, distance});
@@ -118,7 +119,7 @@ protected:
     engine::AudioSource* pickup = nullptr;
     engine::Animator* transitionAnimator = nullptr;
 
-private:
+  private:
     static std::string shown(const std::vector<engine::ObjectRef>& list) {
         std::string s;
         for (const auto& o : list) s += o->activeSelf() ? '1' : '0';

@@ -60,7 +60,7 @@ TEST_F(ProbeScene, HouseDoorAtStageFourStartsTheTransitionToChoiceOne) {
 // --- scene doors ---
 
 class SceneDoorTest : public ProbeScene {
-protected:
+  protected:
     game::Scenetransition& door(int values, bool exitAndOut = false, bool clipsound = false) {
         engine::GameObject& o = place("Door");
         auto& t = o.addComponent<game::Scenetransition>();
@@ -101,9 +101,9 @@ TEST_F(SceneDoorTest, LadderAndExitFlagsFollowTheDoorWithoutATouch) {
 
 struct DoorTouchCase {
     int values;
-    int whatscene;   // expected Whatscene after the touch (-1: unchanged 0)
+    int whatscene;  // expected Whatscene after the touch (-1: unchanged 0)
     bool transition;
-    int story;       // expected story step after the touch
+    int story;  // expected story step after the touch
 };
 
 class SceneDoorTouch : public SceneDoorTest, public ::testing::WithParamInterface<DoorTouchCase> {};

@@ -12,11 +12,12 @@ namespace interactiontest {
 namespace {
 
 const char* const kSetUpCctv =
-    "I need to set up cctv first before going to sleep \n (Look for the x mark on the ceiling to attach the cctv "
+    "I need to set up cctv first before going to sleep \n (Look for the x mark on the ceiling to attach the "
+    "cctv "
     "there)";
 
 class TalkobjTest : public ProbeScene {
-protected:
+  protected:
     /// An inspectable object with its remark panel, text and sound.
     game::TalkativeInter& inspectable(const std::string& id, const std::string& name = "target") {
         engine::GameObject& o = place("Talkobj", 2.f, name);
@@ -43,8 +44,10 @@ class TalkobjPrompt : public TalkobjTest, public ::testing::WithParamInterface<T
 
 TEST_P(TalkobjPrompt, ByIdStageAndLanguage) {
     const TalkPromptCase& c = GetParam();
-    if (c.id) inspectable(c.id);
-    else place("Talkobj");
+    if (c.id)
+        inspectable(c.id);
+    else
+        place("Talkobj");
     setStage(c.stage);
     setLanguage(c.language);
     world.step();
@@ -59,10 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TalkPromptCase{nullptr, 0, 1, "Nothing speacial"},
                       TalkPromptCase{nullptr, 3, 4, "Nothing speacial"}, TalkPromptCase{"Bed", 0, 0, ""},
                       TalkPromptCase{"Bed", 1, 0, kSetUpCctv}, TalkPromptCase{"Bed", 2, 0, "Go to sleep"},
-                      TalkPromptCase{"Bed", 3, 0, "Go to sleep"}, TalkPromptCase{"Bed", 4, 0, "I can't sleep"},
-                      TalkPromptCase{"Bed", 9, 1, "眠れない"}, TalkPromptCase{"Bed", 2, 3, "잠자기"},
-                      TalkPromptCase{"Door", 0, 0, "Inspect"}, TalkPromptCase{"Eat", 5, 2, "检查"},
-                      TalkPromptCase{"Vorrant", 0, 4, "Осмотреть"}));
+                      TalkPromptCase{"Bed", 3, 0, "Go to sleep"},
+                      TalkPromptCase{"Bed", 4, 0, "I can't sleep"}, TalkPromptCase{"Bed", 9, 1, "眠れない"},
+                      TalkPromptCase{"Bed", 2, 3, "잠자기"}, TalkPromptCase{"Door", 0, 0, "Inspect"},
+                      TalkPromptCase{"Eat", 5, 2, "检查"}, TalkPromptCase{"Vorrant", 0, 4, "Осмотреть"}));
 
 TEST_F(TalkobjTest, ObjectWithoutRemarkIgnoresTouches) {
     place("Talkobj");
@@ -165,19 +168,19 @@ TEST_P(RemarkTest, ShowsTheRemarkAndClosesOnTime) {
     EXPECT_EQ(panelShown(talk), c.closesAfterFrames == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, RemarkTest,
-                         ::testing::Values(RemarkCase{"Door", "I can't open the door", 9 * 60, true},
-                                           RemarkCase{"Eat", "....", 12 * 60, true},
-                                           RemarkCase{"Selvine", "Holy Selvine, watch over this house tonight.", 60,
-                                                      false},
-                                           RemarkCase{"Vorrantfam", "Vorrant, Selvine and Aurel, hear us.", 60, false},
-                                           RemarkCase{"Vorrant", "Vorrant, keep the dark away from me.", 60, false},
-                                           RemarkCase{"Chair", "earlier", 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Ids, RemarkTest,
+    ::testing::Values(RemarkCase{"Door", "I can't open the door", 9 * 60, true},
+                      RemarkCase{"Eat", "....", 12 * 60, true},
+                      RemarkCase{"Selvine", "Holy Selvine, watch over this house tonight.", 60, false},
+                      RemarkCase{"Vorrantfam", "Vorrant, Selvine and Aurel, hear us.", 60, false},
+                      RemarkCase{"Vorrant", "Vorrant, keep the dark away from me.", 60, false},
+                      RemarkCase{"Chair", "earlier", 0, false}));
 
 // --- the tally of counted inspections ---
 
 class TallyTest : public TalkobjTest {
-protected:
+  protected:
     /// A scene holder, a story panel and a tally over n counted objects placed side by side.
     void buildPrologue(int n) {
         world.createObject("story").addComponent<game::StoryData>();
