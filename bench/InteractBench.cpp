@@ -89,8 +89,8 @@ int main(int argc, char** argv) {
     if (frameNs > 0)
         std::printf("probe frame at a door, share of a 16.7 ms frame: %.3f%%\n", frameNs / 16.7e6 * 100.0);
     std::printf(
-        "allocations per frame (goal 0): at the door, the button hidden and shown again each frame\n"
-        "(each activity change allocates); in both, the door's routine restarting once a second\n");
+        "allocations per frame (goal 0): what remains is the door's routine frame, started anew\n"
+        "each time a transition ends (about once a second at 60 frames a second)\n");
     benchmark::Shutdown();
     return 0;
 }

@@ -77,7 +77,8 @@ public:
 private:
     friend class World;
     void applyActivity(bool nowActive);
-    void setHierarchyFlag(bool nowActive, std::vector<GameObject*>& changed);
+    void setHierarchyFlag(bool nowActive);
+    void clearActivityMarks(bool disable);
 
     World* world_;
     ObjectId id_;
@@ -86,6 +87,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool activityChanged_ = false;  // set while an activity change walks the subtree
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

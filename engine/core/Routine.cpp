@@ -100,13 +100,19 @@ bool Routines::running(RoutineId id) const {
 }
 
 void Routines::collect() {
-    // Destroying a frame can run destructors that stop other routines: take them out first.
-    std::vector<Routine::Handle> doomed;
-    for (const Entry& e : entries_)
-        if (e.dead) doomed.push_back(e.handle);
-    if (doomed.empty()) return;
-    std::erase_if(entries_, [](const Entry& e) { return e.dead; });
-    for (Routine::Handle h : doomed) h.destroy();
+    // Destroying a frame can run destructors that stop other routines: take them out
+    // first, and let a nested call leave its dead to this loop.
+    if (collecting_) return;
+    collecting_ = true;
+    for (;;) {
+        doomed_.clear();
+        for (const Entry& e : entries_)
+            if (e.dead) doomed_.push_back(e.handle);
+        if (doomed_.empty()) break;
+        std::erase_if(entries_, [](const Entry& e) { return e.dead; });
+        for (size_t i = 0; i < doomed_.size(); ++i) doomed_[i].destroy();
+    }
+    collecting_ = false;
 }
 
 }  // namespace engine

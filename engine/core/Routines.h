@@ -45,6 +45,8 @@ private:
     std::vector<Entry> entries_;
     RoutineId nextId_ = 1;
     int resuming_ = 0;  // > 0 while a routine runs: finished frames are destroyed afterwards
+    bool collecting_ = false;
+    std::vector<Routine::Handle> doomed_;  // reused, so that stopping routines allocates nothing
 };
 
 }  // namespace engine

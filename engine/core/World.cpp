@@ -190,8 +190,9 @@ void World::awaken(GameObject& object) {
             queueStart(c);
         }
     }
-    const std::vector<Transform*> children = object.transform().children();
-    for (Transform* child : children) awaken(child->gameObject());
+    // By index: a creation step may add children.
+    const std::vector<Transform*>& children = object.transform().children();
+    for (size_t i = 0; i < children.size(); ++i) awaken(children[i]->gameObject());
 }
 
 void World::queueStart(Component& c) {
