@@ -17,7 +17,7 @@ class World;
 
 /// One object of a scene. Created and destroyed through the World.
 class GameObject {
-public:
+  public:
     GameObject(World& world, ObjectId id, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -74,7 +74,7 @@ public:
     /// Recomputes active-in-hierarchy for this object and below (after a parent change).
     void refreshHierarchyActivity();
 
-private:
+  private:
     friend class World;
     void applyActivity(bool nowActive);
     void setHierarchyFlag(bool nowActive);

@@ -26,7 +26,9 @@ void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
     h.promise().suspendedFrame = w ? w->time().frameCount : 0;
 }
 
-Routines::~Routines() { clear(); }
+Routines::~Routines() {
+    clear();
+}
 
 RoutineId Routines::start(Component& owner, Routine routine, uint64_t frame) {
     Routine::Handle h = routine.release();
@@ -92,11 +94,13 @@ void Routines::clear() {
 }
 
 size_t Routines::size() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
 }
 
 bool Routines::running(RoutineId id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id && !e.dead; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [id](const Entry& e) { return e.id == id && !e.dead; });
 }
 
 void Routines::collect() {

@@ -14,7 +14,7 @@ class GameObject;
 
 /// Running routines of a World.
 class Routines {
-public:
+  public:
     ~Routines();
     /// Takes the routine, runs it up to its first wait, and keeps it if it is not done.
     RoutineId start(Component& owner, Routine routine, uint64_t frame);
@@ -33,7 +33,7 @@ public:
     /// True when the routine is still running.
     bool running(RoutineId id) const;
 
-private:
+  private:
     struct Entry {
         RoutineId id;
         Component* owner;

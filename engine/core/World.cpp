@@ -38,7 +38,9 @@ World::~World() {
     gCurrent = nullptr;
 }
 
-World* World::current() { return gCurrent; }
+World* World::current() {
+    return gCurrent;
+}
 
 // ---------------------------------------------------------------- scenes
 
@@ -47,7 +49,9 @@ bool World::startAt(int sceneIndex) {
     return sceneIndex_ == sceneIndex;
 }
 
-void World::loadScene(int sceneIndex) { pendingScene_ = sceneIndex; }
+void World::loadScene(int sceneIndex) {
+    pendingScene_ = sceneIndex;
+}
 
 void World::doLoad(int sceneIndex) {
     pendingScene_ = -1;
@@ -215,7 +219,9 @@ void World::runPendingStarts() {
 
 // ---------------------------------------------------------------- the frame
 
-void World::step() { step(time_.fixedFrameTime); }
+void World::step() {
+    step(time_.fixedFrameTime);
+}
 
 void World::stepFrames(int n) {
     for (int i = 0; i < n; ++i) step();

@@ -15,7 +15,9 @@
 
 namespace {
 
-void mix(size_t& h, size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
+void mix(size_t& h, size_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+}
 
 void mixFloat(size_t& h, float f) {
     uint32_t bits;
@@ -34,7 +36,8 @@ size_t stateHash(const engine::World& world) {
         const engine::Vec3 p = o->transform().position();
         const engine::Quat q = o->transform().rotation();
         for (float f : {p.x, p.y, p.z, q.w, q.x, q.y, q.z}) mixFloat(h, f);
-        if (const auto* label = o->getComponent<engine::Label>()) mix(h, std::hash<std::string>{}(label->text));
+        if (const auto* label = o->getComponent<engine::Label>())
+            mix(h, std::hash<std::string>{}(label->text));
     }
     return h;
 }
