@@ -26,7 +26,7 @@ const char* playUsage() {
 
 // A fresh folder under the system's temporary directory, removed when the play ends.
 class TemporaryFolder {
-public:
+  public:
     TemporaryFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "nightward-play-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
@@ -37,7 +37,7 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
