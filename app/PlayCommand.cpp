@@ -19,14 +19,15 @@ namespace {
 constexpr const char* kDefaultStory = "tests/stories/prologue.txt";
 
 const char* playUsage() {
-    return "usage: nightward play [--script FILE]\n"
+    return "usage: nightward play [--script FILE] [--prefs FILE]\n"
            "Plays the story headless from a fresh install: a new store in a temporary folder,\n"
-           "scene 0, the player's actions from the story script (default tests/stories/prologue.txt).\n";
+           "scene 0, the player's actions from the story script (default tests/stories/prologue.txt).\n"
+           "  --prefs FILE  play on this store instead (kept afterwards)\n";
 }
 
 // A fresh folder under the system's temporary directory, removed when the play ends.
 class TemporaryFolder {
-public:
+  public:
     TemporaryFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "nightward-play-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
@@ -37,7 +38,7 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -45,6 +46,7 @@ private:
 
 int playCommand(int argc, char** argv) {
     std::string scriptPath = kDefaultStory;
+    std::string prefsPath;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs(playUsage(), stdout);
@@ -52,6 +54,10 @@ int playCommand(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
             scriptPath = argv[++i];
+            continue;
+        }
+        if (std::strcmp(argv[i], "--prefs") == 0 && i + 1 < argc) {
+            prefsPath = argv[++i];
             continue;
         }
         std::fprintf(stderr, "nightward play: unknown option '%s'\n%s", argv[i], playUsage());
@@ -64,12 +70,15 @@ int playCommand(int argc, char** argv) {
         return Runner::kBadInput;
     }
     TemporaryFolder folder;
-    if (folder.path().empty()) {
-        std::fprintf(stderr, "nightward play: cannot make a temporary folder for the store\n");
-        return Runner::kBadInput;
+    if (prefsPath.empty()) {
+        if (folder.path().empty()) {
+            std::fprintf(stderr, "nightward play: cannot make a temporary folder for the store\n");
+            return Runner::kBadInput;
+        }
+        prefsPath = (folder.path() / "prefs.db").string();
     }
     RunOptions options;
-    options.prefsPath = (folder.path() / "prefs.sqlite3").string();
+    options.prefsPath = prefsPath;
     Runner runner(options, stdout);
     return runner.run(*script);
 }

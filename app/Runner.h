@@ -64,7 +64,8 @@ class Runner {
     std::string contentError_;
     int shakeFramesLeft_ = 0;
     std::vector<std::pair<int, int>> fingers_;
-    std::vector<ScriptCommand> preludeCommands_;  // `pref set` lines applied before the start  // script touch id, finger id
+    std::vector<ScriptCommand>
+        preludeCommands_;  // `pref set` lines applied before the start  // script touch id, finger id
 };
 
 }  // namespace app

@@ -21,7 +21,8 @@ constexpr Command kCommands[] = {
 };
 
 int usage(std::FILE* out) {
-    std::fprintf(out, "usage: nightward <command> [options]   (<command> --help for its options)\ncommands:\n");
+    std::fprintf(out,
+                 "usage: nightward <command> [options]   (<command> --help for its options)\ncommands:\n");
     for (const Command& c : kCommands) std::fprintf(out, "  %-8s %s\n", c.name, c.help);
     return out == stdout ? 0 : 2;
 }

@@ -12,7 +12,7 @@ namespace {
 // Eight small bodies of the kind game components run each frame.
 template <int K>
 class Body : public engine::Component {
-public:
+  public:
     float state = static_cast<float>(K);
     int counter = 0;
     void update() override { work(); }
@@ -50,10 +50,18 @@ struct Scene {
         for (int i = 0; i < 500; ++i) {
             engine::GameObject& o = world.createObject("o" + std::to_string(i));
             switch (i % 4) {
-                case 0: addPair<0>(o, bare); break;
-                case 1: addPair<1>(o, bare); break;
-                case 2: addPair<2>(o, bare); break;
-                default: addPair<3>(o, bare); break;
+                case 0:
+                    addPair<0>(o, bare);
+                    break;
+                case 1:
+                    addPair<1>(o, bare);
+                    break;
+                case 2:
+                    addPair<2>(o, bare);
+                    break;
+                default:
+                    addPair<3>(o, bare);
+                    break;
             }
         }
         world.stepFrames(3);
@@ -71,8 +79,8 @@ void BM_EngineFrame(benchmark::State& state) {
     }
     state.counters["components"] = 1000;
     state.counters["ns_per_component"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1000, benchmark::Counter::kIsRate |
-                                                                               benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
 BENCHMARK(BM_EngineFrame);
@@ -84,8 +92,8 @@ void BM_BareVirtualLoop(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["ns_per_component"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1000, benchmark::Counter::kIsRate |
-                                                                               benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BareVirtualLoop);
 
@@ -93,7 +101,8 @@ BENCHMARK(BM_BareVirtualLoop);
 
 int main(int argc, char** argv) {
     auto& r = bench::runAll(argc, argv);
-    r.printRatio("component step against a bare virtual loop", "BM_EngineFrame", "BM_BareVirtualLoop", "<= 2x");
+    r.printRatio("component step against a bare virtual loop", "BM_EngineFrame", "BM_BareVirtualLoop",
+                 "<= 2x");
     std::printf("heap allocations per steady-state frame: see allocs_per_frame above (goal 0)\n");
     const double frameNs = r.nanoseconds("BM_EngineFrame");
     if (frameNs > 0) std::printf("share of a 16.7 ms frame: %.3f%%\n", frameNs / 16.7e6 * 100.0);

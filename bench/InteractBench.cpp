@@ -3,12 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -21,22 +19,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/interaction/Interact.h"
 #include "game/interaction/Opensystem.h"
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-// Count every heap allocation of the process.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -63,7 +45,8 @@ struct Room {
         probe.collectext = &world.createObject("disks").addComponent<engine::Label>();
         for (int i = 0; i < 300; ++i) {  // the room: colliders around, none in the view's way
             engine::GameObject& o = world.createObject("wall" + std::to_string(i));
-            o.transform().setPosition({static_cast<float>(i % 20) * 3.f + 5.f, static_cast<float>(i / 20), -4.f});
+            o.transform().setPosition(
+                {static_cast<float>(i % 20) * 3.f + 5.f, static_cast<float>(i / 20), -4.f});
             o.addComponent<engine::BoxCollider>();
         }
         engine::GameObject& door = world.createObject("door");
@@ -80,18 +63,22 @@ void runFrames(benchmark::State& state, bool lookAtDoor) {
     Room room(lookAtDoor);
     long allocs = 0, frames = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load();
+        const long before = bench::threadAllocations;
         room.world.step();
-        allocs += gAllocations.load() - before;
+        allocs += bench::threadAllocations - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
 
-void BM_ProbeAtSwingingDoor(benchmark::State& state) { runFrames(state, true); }
+void BM_ProbeAtSwingingDoor(benchmark::State& state) {
+    runFrames(state, true);
+}
 BENCHMARK(BM_ProbeAtSwingingDoor);
 
-void BM_ProbeAtNothing(benchmark::State& state) { runFrames(state, false); }
+void BM_ProbeAtNothing(benchmark::State& state) {
+    runFrames(state, false);
+}
 BENCHMARK(BM_ProbeAtNothing);
 
 }  // namespace
@@ -99,8 +86,11 @@ BENCHMARK(BM_ProbeAtNothing);
 int main(int argc, char** argv) {
     auto& r = bench::runAll(argc, argv);
     const double frameNs = r.nanoseconds("BM_ProbeAtSwingingDoor");
-    if (frameNs > 0) std::printf("probe frame at a door, share of a 16.7 ms frame: %.3f%%\n", frameNs / 16.7e6 * 100.0);
-    std::printf("allocations per frame: the disk label's text and the door's transition routine (see above)\n");
+    if (frameNs > 0)
+        std::printf("probe frame at a door, share of a 16.7 ms frame: %.3f%%\n", frameNs / 16.7e6 * 100.0);
+    std::printf(
+        "allocations per frame (goal 0): what remains is the door's routine frame, started anew\n"
+        "each time a transition ends (about once a second at 60 frames a second)\n");
     benchmark::Shutdown();
     return 0;
 }

@@ -16,7 +16,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 
-
 namespace {
 
 using engine::Vec3;

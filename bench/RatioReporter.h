@@ -12,7 +12,7 @@ namespace bench {
 
 /// Prints as usual and keeps the real time per iteration (ns) and the counters of every run by name.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
@@ -40,7 +40,7 @@ public:
         std::printf("%s: %.1f ns / %.1f ns = %.2fx (goal %s)\n", label, na, nb, na / nb, goal);
     }
 
-private:
+  private:
     std::map<std::string, double> nanoseconds_;
     std::map<std::string, benchmark::UserCounters> counters_;
 };

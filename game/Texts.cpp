@@ -115,7 +115,8 @@ const LocalizedText Texts::NothingSpecial{{
 }};
 
 const LocalizedText Texts::SetUpCctvBeforeSleep{{
-    "I need to set up cctv first before going to sleep \n (Look for the x mark on the ceiling to attach the cctv there)",
+    "I need to set up cctv first before going to sleep \n (Look for the x mark on the ceiling to attach the "
+    "cctv there)",
     "寝る前にまず防犯カメラを設置しないと \n（天井のXマークを探して、そこに防犯カメラを取り付けよう）",
     "睡觉前我得先装好监控摄像头 \n（在天花板上找到X标记，把摄像头装在那里）",
     "자기 전에 먼저 CCTV를 설치해야 해 \n(천장의 X 표시를 찾아 그곳에 CCTV를 달자)",
@@ -300,7 +301,8 @@ const LocalizedText Texts::SeeItThroughCctvFirst{{
     "Сначала нужно посмотреть через камеру",
 }};
 
-const LocalizedText Texts::PeekDoorOpen{{"Open door", "ドアを開ける", "ドアを開ける", "ドアを開ける", "ドアを開ける"}};
+const LocalizedText Texts::PeekDoorOpen{
+    {"Open door", "ドアを開ける", "ドアを開ける", "ドアを開ける", "ドアを開ける"}};
 
 const LocalizedText Texts::PeekDoorPeep{{
     "Peep out the Door",

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes the scene loader with libFuzzer for SECONDS (default 600). The run starts from the
-# corpus kept in tests/fixtures/fuzz-corpus; new inputs collect in build/fuzz/corpus and any
+# corpus kept in tests/fixtures/fuzz-corpus and the shipped scenes; new inputs collect in build/fuzz/corpus and any
 # crash in build/fuzz/crashes (copy it into tests/fixtures/fuzz-regressions to keep it).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -14,6 +14,6 @@ if [ ! -x "$FUZZER" ]; then
   exit 2
 fi
 mkdir -p "$ROOT/build/fuzz/corpus" "$ROOT/build/fuzz/crashes"
-exec "$FUZZER" "$ROOT/build/fuzz/corpus" "$ROOT/tests/fixtures/fuzz-corpus" \
-  -dict="$ROOT/tests/fuzz/scene.dict" -max_total_time="$SECONDS_TO_RUN" -max_len=4096 -timeout=10 \
+exec "$FUZZER" "$ROOT/build/fuzz/corpus" "$ROOT/tests/fixtures/fuzz-corpus" "$ROOT/content/scenes" \
+  -dict="$ROOT/tests/fuzz/scene.dict" -max_total_time="$SECONDS_TO_RUN" -max_len=65536 -timeout=10 \
   -artifact_prefix="$ROOT/build/fuzz/crashes/" -print_final_stats=1

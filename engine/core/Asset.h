@@ -13,7 +13,7 @@ struct TypeInfo;
 
 /// Base of every asset type.
 class Asset {
-public:
+  public:
     virtual ~Asset() = default;
     /// The registered class of this asset, or null.
     virtual const TypeInfo* typeInfo() const { return nullptr; }
@@ -23,7 +23,7 @@ public:
 
 /// A template from which objects are created at run time.
 class ObjectTemplate : public Asset {
-public:
+  public:
     /// Builds the object tree in the World (creation steps not yet run) and returns its root.
     virtual GameObject* build(World& world) const = 0;
 };
@@ -31,7 +31,9 @@ public:
 }  // namespace engine
 
 /// Declares the registered class of an asset; put it first in the class body.
-#define NW_ASSET(Class)                                                       \
-public:                                                                       \
-    static const ::engine::TypeInfo& staticType();                            \
-    const ::engine::TypeInfo* typeInfo() const override { return &staticType(); }
+#define NW_ASSET(Class)                                   \
+  public:                                                 \
+    static const ::engine::TypeInfo& staticType();        \
+    const ::engine::TypeInfo* typeInfo() const override { \
+        return &staticType();                             \
+    }

@@ -15,7 +15,9 @@ std::vector<Entry>& entries() {
 }
 }  // namespace
 
-void ClassFieldRegistry::add(void* field, Resetter reset) { entries().push_back({field, reset}); }
+void ClassFieldRegistry::add(void* field, Resetter reset) {
+    entries().push_back({field, reset});
+}
 
 void ClassFieldRegistry::resetAll() {
     for (const Entry& e : entries()) e.reset(e.field);

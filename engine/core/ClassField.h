@@ -8,7 +8,7 @@ namespace engine {
 
 /// Registry of every class-level field; World's constructor resets them all.
 class ClassFieldRegistry {
-public:
+  public:
     using Resetter = void (*)(void* field);
     /// Adds a field and the function that restores its start value.
     static void add(void* field, Resetter reset);
@@ -19,7 +19,7 @@ public:
 /// A class-level field: `static inline ClassField<int> Story{0};`
 template <class T>
 class ClassField {
-public:
+  public:
     explicit ClassField(T initial = T{}) : initial_(initial), value_(std::move(initial)) {
         ClassFieldRegistry::add(this, [](void* f) {
             auto* self = static_cast<ClassField*>(f);
@@ -59,7 +59,7 @@ public:
     }
     T operator--(int) { return value_--; }
 
-private:
+  private:
     T initial_;
     T value_;
 };

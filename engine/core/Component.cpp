@@ -27,11 +27,17 @@ void Component::refreshRunnable() {
     runnable_ = started_ && enabled_ && !removed_ && owner_ && owner_->activeInHierarchy();
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !removed_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !removed_ && owner_ && owner_->activeInHierarchy();
+}
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-World& Component::world() const { return owner_->world(); }
+World& Component::world() const {
+    return owner_->world();
+}
 
 void Component::invoke(std::string_view operation, float seconds) {
     const TypeInfo* type = typeInfo();

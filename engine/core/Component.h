@@ -16,7 +16,7 @@ struct TypeInfo;
 
 /// Base of every component, engine or game. The World calls the steps (see Lifecycle.h).
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component() = default;
     Component(const Component&) = delete;
@@ -76,7 +76,7 @@ public:
     /// Stops every routine of this component.
     void stopAllRoutines();
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     // Started, enabled, not removed and on an active object: kept up to date so that the
@@ -95,7 +95,7 @@ private:
 /// component's object is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
     /// Refers to the given component.
@@ -107,7 +107,8 @@ public:
 
     /// The component, or null when it (or its object) is gone or was never set.
     T* get() const {
-        if (!component_ || !object_.get() || static_cast<const Component*>(component_)->removed()) return nullptr;
+        if (!component_ || !object_.get() || static_cast<const Component*>(component_)->removed())
+            return nullptr;
         return component_;
     }
     T* operator->() const { return get(); }
@@ -115,7 +116,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
 
-private:
+  private:
     ObjectRef object_;
     T* component_ = nullptr;
 };
@@ -124,7 +125,9 @@ private:
 
 /// Declares the registered class of a component; put it first in the class body.
 /// The matching NW_REGISTER(Class) in the source file defines it (see TypeRegistry.h).
-#define NW_COMPONENT(Class)                                                   \
-public:                                                                       \
-    static const ::engine::TypeInfo& staticType();                            \
-    const ::engine::TypeInfo* typeInfo() const override { return &staticType(); }
+#define NW_COMPONENT(Class)                               \
+  public:                                                 \
+    static const ::engine::TypeInfo& staticType();        \
+    const ::engine::TypeInfo* typeInfo() const override { \
+        return &staticType();                             \
+    }

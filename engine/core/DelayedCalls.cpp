@@ -45,7 +45,8 @@ void DelayedCalls::runDue(double now, bool trace) {
 }
 
 void DelayedCalls::cancel(const Component& component, std::string_view op) {
-    std::erase_if(calls_, [&](const Call& c) { return c.component == &component && (op.empty() || c.op->name == op); });
+    std::erase_if(
+        calls_, [&](const Call& c) { return c.component == &component && (op.empty() || c.op->name == op); });
 }
 
 void DelayedCalls::cancelObject(ObjectId object) {

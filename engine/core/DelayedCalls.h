@@ -14,7 +14,7 @@ struct OperationInfo;
 
 /// Pending delayed calls in due order, serviced once a frame.
 class DelayedCalls {
-public:
+  public:
     /// Queues a call of op on the component when game time reaches due.
     void schedule(Component& component, const OperationInfo& op, double due);
     /// Runs every call due by now that was queued before this pass; drops those whose
@@ -31,7 +31,7 @@ public:
     /// Number of pending calls.
     size_t size() const { return calls_.size(); }
 
-private:
+  private:
     struct Call {
         double due;
         uint64_t sequence;

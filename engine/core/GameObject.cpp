@@ -22,32 +22,41 @@ void GameObject::refreshHierarchyActivity() {
 }
 
 void GameObject::applyActivity(bool nowActive) {
-    // Flags of the whole subtree first, so that steps see a consistent hierarchy.
-    std::vector<GameObject*> changed;
-    setHierarchyFlag(nowActive, changed);
-    if (world_->building() || destroyed_) return;
-    if (nowActive) {
-        world_->awaken(*this);  // walks the newly active children itself
+    // Flags of the whole subtree first, so that steps see a consistent hierarchy; the
+    // objects whose flag changed are marked, so nothing is allocated on the way.
+    setHierarchyFlag(nowActive);
+    if (world_->building() || destroyed_ || nowActive) {
+        clearActivityMarks(false);
+        if (nowActive && !world_->building() && !destroyed_) world_->awaken(*this);
         return;
     }
-    for (GameObject* o : changed) {
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.awoken_ && c.enabled_ && !c.removed_) c.onDisable();
-        }
-        world_->routines().stopAll(*o);
-    }
+    clearActivityMarks(true);
 }
 
-void GameObject::setHierarchyFlag(bool nowActive, std::vector<GameObject*>& changed) {
+void GameObject::setHierarchyFlag(bool nowActive) {
     activeInHierarchy_ = nowActive;
+    activityChanged_ = true;
     for (const auto& c : components_) c->refreshRunnable();
-    changed.push_back(this);
     for (Transform* child : transform_.children()) {
         GameObject& g = child->gameObject();
         const bool childNow = nowActive && g.activeSelf_;
-        if (childNow != g.activeInHierarchy_) g.setHierarchyFlag(childNow, changed);
+        if (childNow != g.activeInHierarchy_) g.setHierarchyFlag(childNow);
     }
+}
+
+void GameObject::clearActivityMarks(bool disable) {
+    if (!activityChanged_) return;
+    activityChanged_ = false;
+    if (disable) {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component& c = *components_[i];
+            if (c.awoken_ && c.enabled_ && !c.removed_) c.onDisable();
+        }
+        world_->routines().stopAll(*this);
+    }
+    // By index: a disable step may re-parent objects.
+    const std::vector<Transform*>& children = transform_.children();
+    for (size_t i = 0; i < children.size(); ++i) children[i]->gameObject().clearActivityMarks(disable);
 }
 
 Component& GameObject::addComponent(std::unique_ptr<Component> component) {

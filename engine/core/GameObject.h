@@ -17,7 +17,7 @@ class World;
 
 /// One object of a scene. Created and destroyed through the World.
 class GameObject {
-public:
+  public:
     GameObject(World& world, ObjectId id, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -74,10 +74,11 @@ public:
     /// Recomputes active-in-hierarchy for this object and below (after a parent change).
     void refreshHierarchyActivity();
 
-private:
+  private:
     friend class World;
     void applyActivity(bool nowActive);
-    void setHierarchyFlag(bool nowActive, std::vector<GameObject*>& changed);
+    void setHierarchyFlag(bool nowActive);
+    void clearActivityMarks(bool disable);
 
     World* world_;
     ObjectId id_;
@@ -86,6 +87,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool activityChanged_ = false;  // set while an activity change walks the subtree
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

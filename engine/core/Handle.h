@@ -16,7 +16,7 @@ struct ObjectId {
 
 /// A reference to an object that never dangles: get() is null once the object is destroyed.
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     /// Refers to the given object (null gives an empty reference).
     ObjectRef(GameObject* object);  // NOLINT(google-explicit-constructor)
@@ -29,7 +29,7 @@ public:
     /// The raw id (for hashing and printing).
     ObjectId id() const { return id_; }
 
-private:
+  private:
     ObjectId id_;
 };
 

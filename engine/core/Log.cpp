@@ -28,7 +28,9 @@ void Log::write(std::string_view line) {
     if (sink) sink(std::string(line));
 }
 
-const std::vector<std::string>& Log::lines() { return state().lines; }
+const std::vector<std::string>& Log::lines() {
+    return state().lines;
+}
 
 void Log::clear() {
     std::lock_guard lock(state().mutex);

@@ -10,7 +10,7 @@ namespace engine {
 
 /// Process-wide log of diagnostic lines, kept in order.
 class Log {
-public:
+  public:
     using Sink = std::function<void(const std::string&)>;
 
     /// Appends one line and hands it to the sink, if any.

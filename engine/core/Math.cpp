@@ -38,9 +38,13 @@ Vec3 quatToEuler(const Quat& q) {
     return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
 }
 
-Quat slerpClamped(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, std::clamp(t, 0.f, 1.f)); }
+Quat slerpClamped(const Quat& a, const Quat& b, float t) {
+    return glm::slerp(a, b, std::clamp(t, 0.f, 1.f));
+}
 
-Vec3 lerpClamped(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * std::clamp(t, 0.f, 1.f); }
+Vec3 lerpClamped(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * std::clamp(t, 0.f, 1.f);
+}
 
 float angleBetween(const Quat& a, const Quat& b) {
     const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.f);

@@ -25,7 +25,9 @@ Quat eulerToQuat(const Vec3& degrees);
 Vec3 quatToEuler(const Quat& q);
 
 /// The identity rotation.
-inline Quat identityRotation() { return Quat(1.f, 0.f, 0.f, 0.f); }
+inline Quat identityRotation() {
+    return Quat(1.f, 0.f, 0.f, 0.f);
+}
 
 /// Spherical interpolation between two rotations, t clamped to 0..1.
 Quat slerpClamped(const Quat& a, const Quat& b, float t);

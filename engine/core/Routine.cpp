@@ -26,7 +26,9 @@ void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
     h.promise().suspendedFrame = w ? w->time().frameCount : 0;
 }
 
-Routines::~Routines() { clear(); }
+Routines::~Routines() {
+    clear();
+}
 
 RoutineId Routines::start(Component& owner, Routine routine, uint64_t frame) {
     Routine::Handle h = routine.release();
@@ -92,21 +94,29 @@ void Routines::clear() {
 }
 
 size_t Routines::size() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
 }
 
 bool Routines::running(RoutineId id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id && !e.dead; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [id](const Entry& e) { return e.id == id && !e.dead; });
 }
 
 void Routines::collect() {
-    // Destroying a frame can run destructors that stop other routines: take them out first.
-    std::vector<Routine::Handle> doomed;
-    for (const Entry& e : entries_)
-        if (e.dead) doomed.push_back(e.handle);
-    if (doomed.empty()) return;
-    std::erase_if(entries_, [](const Entry& e) { return e.dead; });
-    for (Routine::Handle h : doomed) h.destroy();
+    // Destroying a frame can run destructors that stop other routines: take them out
+    // first, and let a nested call leave its dead to this loop.
+    if (collecting_) return;
+    collecting_ = true;
+    for (;;) {
+        doomed_.clear();
+        for (const Entry& e : entries_)
+            if (e.dead) doomed_.push_back(e.handle);
+        if (doomed_.empty()) break;
+        std::erase_if(entries_, [](const Entry& e) { return e.dead; });
+        for (size_t i = 0; i < doomed_.size(); ++i) doomed_[i].destroy();
+    }
+    collecting_ = false;
 }
 
 }  // namespace engine

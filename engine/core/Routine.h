@@ -17,11 +17,13 @@ using RoutineId = uint64_t;
 
 /// A routine's coroutine; move-only, owned by the World once started.
 class Routine {
-public:
+  public:
     struct promise_type {
-        double resumeAt = 0.0;      // game time at which a timed wait ends
+        double resumeAt = 0.0;        // game time at which a timed wait ends
         uint64_t suspendedFrame = 0;  // frame in which it last suspended
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -44,7 +46,7 @@ public:
     /// Gives up ownership of the coroutine (the scheduler takes it).
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -68,8 +70,12 @@ struct WaitSeconds {
 };
 
 /// Waits for the next frame.
-inline NextFrame nextFrame() { return {}; }
+inline NextFrame nextFrame() {
+    return {};
+}
 /// Waits for the given seconds of game time.
-inline WaitSeconds waitSeconds(float seconds) { return {seconds}; }
+inline WaitSeconds waitSeconds(float seconds) {
+    return {seconds};
+}
 
 }  // namespace engine

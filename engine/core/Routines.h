@@ -14,7 +14,7 @@ class GameObject;
 
 /// Running routines of a World.
 class Routines {
-public:
+  public:
     ~Routines();
     /// Takes the routine, runs it up to its first wait, and keeps it if it is not done.
     RoutineId start(Component& owner, Routine routine, uint64_t frame);
@@ -33,7 +33,7 @@ public:
     /// True when the routine is still running.
     bool running(RoutineId id) const;
 
-private:
+  private:
     struct Entry {
         RoutineId id;
         Component* owner;
@@ -45,6 +45,8 @@ private:
     std::vector<Entry> entries_;
     RoutineId nextId_ = 1;
     int resuming_ = 0;  // > 0 while a routine runs: finished frames are destroyed afterwards
+    bool collecting_ = false;
+    std::vector<Routine::Handle> doomed_;  // reused, so that stopping routines allocates nothing
 };
 
 }  // namespace engine

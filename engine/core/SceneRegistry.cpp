@@ -7,7 +7,9 @@ void SceneRegistry::set(int index, std::string name, Builder builder) {
     entries_[index] = {std::move(name), std::move(builder)};
 }
 
-bool SceneRegistry::has(int index) const { return builder(index) != nullptr; }
+bool SceneRegistry::has(int index) const {
+    return builder(index) != nullptr;
+}
 
 const SceneRegistry::Builder* SceneRegistry::builder(int index) const {
     if (index < 0 || index >= kSceneCount || !entries_[index].builder) return nullptr;

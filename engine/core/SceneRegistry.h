@@ -11,7 +11,7 @@ class World;
 
 /// The scenes a World can load, by build index 0 to 12.
 class SceneRegistry {
-public:
+  public:
     static constexpr int kSceneCount = 13;
     /// Creates the scene's objects; returns false and fills error when it cannot.
     using Builder = std::function<bool(World& world, std::string& error)>;
@@ -25,7 +25,7 @@ public:
     /// The scene's name ("" when none).
     const std::string& name(int index) const;
 
-private:
+  private:
     struct Entry {
         std::string name;
         Builder builder;

@@ -10,7 +10,7 @@ class World;
 
 /// A service owned by the World and called at fixed points of the frame.
 class System {
-public:
+  public:
     virtual ~System() = default;
     /// Called at each phase of every frame (see Lifecycle.h).
     virtual void onPhase(FramePhase phase, World& world) {}

@@ -7,13 +7,13 @@ namespace engine {
 
 /// Clock of a World. Game time advances by the frame time times the time scale.
 struct Time {
-    double time = 0.0;              ///< game time in seconds (held while timeScale is 0)
-    double unscaledTime = 0.0;      ///< seconds since the World started, ignoring the scale
-    float deltaTime = 0.f;          ///< game seconds of the current frame
-    float unscaledDeltaTime = 0.f;  ///< real seconds of the current frame
-    float timeScale = 1.f;          ///< 0 pauses game time
+    double time = 0.0;                  ///< game time in seconds (held while timeScale is 0)
+    double unscaledTime = 0.0;          ///< seconds since the World started, ignoring the scale
+    float deltaTime = 0.f;              ///< game seconds of the current frame
+    float unscaledDeltaTime = 0.f;      ///< real seconds of the current frame
+    float timeScale = 1.f;              ///< 0 pauses game time
     float fixedFrameTime = 1.f / 60.f;  ///< frame time of headless runs
-    uint64_t frameCount = 0;        ///< frames stepped so far; the current frame's number
+    uint64_t frameCount = 0;            ///< frames stepped so far; the current frame's number
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class GameObject;
 
 /// The transform of one object: local values plus world values through the parent chain.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     /// The object this transform belongs to.
@@ -62,7 +62,7 @@ public:
     /// True when this transform is the other or below it.
     bool isChildOf(const Transform& other) const;
 
-private:
+  private:
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -39,10 +39,30 @@ struct OpArg {
     bool b = false;
     PointerEvent pointer;
     static OpArg none() { return {}; }
-    static OpArg ofInt(int v) { OpArg a; a.kind = ArgKind::Int; a.i = v; return a; }
-    static OpArg ofFloat(float v) { OpArg a; a.kind = ArgKind::Float; a.f = v; return a; }
-    static OpArg ofBool(bool v) { OpArg a; a.kind = ArgKind::Bool; a.b = v; return a; }
-    static OpArg ofPointer(PointerEvent e) { OpArg a; a.kind = ArgKind::Pointer; a.pointer = e; return a; }
+    static OpArg ofInt(int v) {
+        OpArg a;
+        a.kind = ArgKind::Int;
+        a.i = v;
+        return a;
+    }
+    static OpArg ofFloat(float v) {
+        OpArg a;
+        a.kind = ArgKind::Float;
+        a.f = v;
+        return a;
+    }
+    static OpArg ofBool(bool v) {
+        OpArg a;
+        a.kind = ArgKind::Bool;
+        a.b = v;
+        return a;
+    }
+    static OpArg ofPointer(PointerEvent e) {
+        OpArg a;
+        a.kind = ArgKind::Pointer;
+        a.pointer = e;
+        return a;
+    }
 };
 
 /// A bindable operation of a component class.
@@ -74,7 +94,21 @@ void fire(const EventBindings& event);
 void fire(const EventBindings& event, const OpArg& eventValue);
 
 /// What a field holds, as the scene loader sees it.
-enum class FieldKind { Int, Float, Double, Bool, String, Vec2, Vec3, Color, Object, Component, Asset, Binding, Array };
+enum class FieldKind {
+    Int,
+    Float,
+    Double,
+    Bool,
+    String,
+    Vec2,
+    Vec3,
+    Color,
+    Object,
+    Component,
+    Asset,
+    Binding,
+    Array
+};
 
 /// Description of a field's C++ type.
 struct FieldType {
@@ -124,15 +158,15 @@ const FieldType& fieldTypeOf() {
     return t;
 }
 
-#define NW_SIMPLE_FIELD(Cpp, Kind, Name)                      \
-    template <>                                               \
-    struct FieldTypeOf<Cpp> {                                 \
-        static FieldType make() {                             \
-            FieldType t;                                      \
-            t.kind = FieldKind::Kind;                         \
-            t.name = Name;                                    \
-            return t;                                         \
-        }                                                     \
+#define NW_SIMPLE_FIELD(Cpp, Kind, Name) \
+    template <>                          \
+    struct FieldTypeOf<Cpp> {            \
+        static FieldType make() {        \
+            FieldType t;                 \
+            t.kind = FieldKind::Kind;    \
+            t.name = Name;               \
+            return t;                    \
+        }                                \
     };
 NW_SIMPLE_FIELD(int, Int, "int")
 NW_SIMPLE_FIELD(float, Float, "float")
@@ -153,12 +187,16 @@ struct FieldTypeOf<Ref<T>> {
         t.kind = FieldKind::Component;
         t.name = typeName();
         t.acceptsComponent = [](Component* c) { return dynamic_cast<T*>(c) != nullptr; };
-        t.setComponent = [](void* f, Component* c) { *static_cast<Ref<T>*>(f) = Ref<T>(dynamic_cast<T*>(c)); };
+        t.setComponent = [](void* f, Component* c) {
+            *static_cast<Ref<T>*>(f) = Ref<T>(dynamic_cast<T*>(c));
+        };
         return t;
     }
     static std::string typeName() {
-        if constexpr (requires { T::staticType(); }) return T::staticType().name;
-        else return "component";
+        if constexpr (requires { T::staticType(); })
+            return T::staticType().name;
+        else
+            return "component";
     }
 };
 
@@ -168,8 +206,10 @@ struct FieldTypeOf<std::shared_ptr<T>> {
     static FieldType make() {
         FieldType t;
         t.kind = FieldKind::Asset;
-        if constexpr (requires { T::staticType(); }) t.name = T::staticType().name;
-        else t.name = "asset";
+        if constexpr (requires { T::staticType(); })
+            t.name = T::staticType().name;
+        else
+            t.name = "asset";
         t.acceptsAsset = [](const Asset* a) { return dynamic_cast<const T*>(a) != nullptr; };
         t.setAsset = [](void* f, std::shared_ptr<Asset> a) {
             *static_cast<std::shared_ptr<T>*>(f) = std::dynamic_pointer_cast<T>(std::move(a));
@@ -195,7 +235,7 @@ struct FieldTypeOf<std::vector<E>> {
 /// Builds the description of class T at registration.
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     /// Adds a field, in declaration order.
@@ -215,11 +255,13 @@ public:
     }
     /// Adds an operation that takes a float.
     TypeBuilder& operation(std::string name, void (T::*fn)(float)) {
-        return add(std::move(name), ArgKind::Float, [fn](Component& c, const OpArg& a) { (self(c).*fn)(a.f); });
+        return add(std::move(name), ArgKind::Float,
+                   [fn](Component& c, const OpArg& a) { (self(c).*fn)(a.f); });
     }
     /// Adds an operation that takes a bool.
     TypeBuilder& operation(std::string name, void (T::*fn)(bool)) {
-        return add(std::move(name), ArgKind::Bool, [fn](Component& c, const OpArg& a) { (self(c).*fn)(a.b); });
+        return add(std::move(name), ArgKind::Bool,
+                   [fn](Component& c, const OpArg& a) { (self(c).*fn)(a.b); });
     }
     /// Adds an operation that takes a pointer event.
     TypeBuilder& operation(std::string name, void (T::*fn)(const PointerEvent&)) {
@@ -227,7 +269,7 @@ public:
                    [fn](Component& c, const OpArg& a) { (self(c).*fn)(a.pointer); });
     }
 
-private:
+  private:
     static T& self(Component& c) { return static_cast<T&>(c); }  // only components have operations
     TypeBuilder& add(std::string name, ArgKind kind, std::function<void(Component&, const OpArg&)> call) {
         info_.operations.push_back({std::move(name), kind, std::move(call)});
@@ -238,7 +280,7 @@ private:
 
 /// Every registered class by name.
 class TypeRegistry {
-public:
+  public:
     /// The class registered under this name, or null.
     static const TypeInfo* find(std::string_view name);
     /// Every registered class, sorted by name.
@@ -250,7 +292,8 @@ public:
         auto info = std::make_unique<TypeInfo>();
         info->name = name;
         if constexpr (std::is_base_of_v<Component, T>) {
-            if constexpr (!std::is_abstract_v<T>) info->createComponent = [] { return std::make_unique<T>(); };
+            if constexpr (!std::is_abstract_v<T>)
+                info->createComponent = [] { return std::make_unique<T>(); };
             info->componentSelf = [](Component* c) -> void* { return static_cast<T*>(c); };
         } else {
             info->isAsset = true;
@@ -262,7 +305,7 @@ public:
         return add(std::move(info));
     }
 
-private:
+  private:
     static const TypeInfo& add(std::unique_ptr<TypeInfo> info);
 };
 
@@ -270,12 +313,12 @@ private:
 
 /// Registers a component or asset class; the block that follows describes its fields and
 /// operations through `type`. Use inside the class's namespace, in its source file.
-#define NW_REGISTER(Class)                                                                   \
-    static void nwDescribe_##Class(::engine::TypeBuilder<Class>& type);                     \
-    const ::engine::TypeInfo& Class::staticType() {                                          \
-        static const ::engine::TypeInfo& info = ::engine::TypeRegistry::define<Class>(#Class, \
-                                                                                 &nwDescribe_##Class); \
-        return info;                                                                         \
-    }                                                                                        \
+#define NW_REGISTER(Class)                                                                    \
+    static void nwDescribe_##Class(::engine::TypeBuilder<Class>& type);                       \
+    const ::engine::TypeInfo& Class::staticType() {                                           \
+        static const ::engine::TypeInfo& info =                                               \
+            ::engine::TypeRegistry::define<Class>(#Class, &nwDescribe_##Class);               \
+        return info;                                                                          \
+    }                                                                                         \
     [[maybe_unused]] static const ::engine::TypeInfo& nwAnchor_##Class = Class::staticType(); \
     static void nwDescribe_##Class([[maybe_unused]] ::engine::TypeBuilder<Class>& type)

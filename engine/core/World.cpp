@@ -38,7 +38,9 @@ World::~World() {
     gCurrent = nullptr;
 }
 
-World* World::current() { return gCurrent; }
+World* World::current() {
+    return gCurrent;
+}
 
 // ---------------------------------------------------------------- scenes
 
@@ -47,7 +49,9 @@ bool World::startAt(int sceneIndex) {
     return sceneIndex_ == sceneIndex;
 }
 
-void World::loadScene(int sceneIndex) { pendingScene_ = sceneIndex; }
+void World::loadScene(int sceneIndex) {
+    pendingScene_ = sceneIndex;
+}
 
 void World::doLoad(int sceneIndex) {
     pendingScene_ = -1;
@@ -190,8 +194,9 @@ void World::awaken(GameObject& object) {
             queueStart(c);
         }
     }
-    const std::vector<Transform*> children = object.transform().children();
-    for (Transform* child : children) awaken(child->gameObject());
+    // By index: a creation step may add children.
+    const std::vector<Transform*>& children = object.transform().children();
+    for (size_t i = 0; i < children.size(); ++i) awaken(children[i]->gameObject());
 }
 
 void World::queueStart(Component& c) {
@@ -214,7 +219,9 @@ void World::runPendingStarts() {
 
 // ---------------------------------------------------------------- the frame
 
-void World::step() { step(time_.fixedFrameTime); }
+void World::step() {
+    step(time_.fixedFrameTime);
+}
 
 void World::stepFrames(int n) {
     for (int i = 0; i < n; ++i) step();

@@ -23,7 +23,7 @@ class Prefs;
 
 /// The running game. Only one World exists at a time; World::current() names it.
 class World {
-public:
+  public:
     /// Starts a run: every class-level field returns to its start value. The store may be null.
     explicit World(Prefs* prefs = nullptr);
     ~World();
@@ -131,7 +131,7 @@ public:
     /// The application goes to the background: services save what they hold.
     void enterBackground();
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     void componentAdded(Component& c);

@@ -12,7 +12,7 @@ namespace coretest {
 
 class Alarm : public engine::Component {
     NW_COMPONENT(Alarm)
-public:
+  public:
     std::vector<uint64_t> rangAt;
     void Ring() { rangAt.push_back(world().time().frameCount); }
     void Scheduler(int) {}
@@ -30,7 +30,7 @@ namespace {
 using coretest::Alarm;
 
 class DelayedCallsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Log::clear();
         world.startAt(0);
@@ -57,7 +57,8 @@ TEST_P(DelayTable, FiresInTheExpectedFrame) {
     world.time().timeScale = c.scale;
     alarm->invoke("Ring", c.delay);
     for (int frame = 1; frame <= 60; ++frame) {
-        const bool paused = c.pauseFromFrame && frame >= c.pauseFromFrame && frame < c.pauseFromFrame + c.pauseFrames;
+        const bool paused =
+            c.pauseFromFrame && frame >= c.pauseFromFrame && frame < c.pauseFromFrame + c.pauseFrames;
         world.time().timeScale = paused ? 0.f : c.scale;
         world.step();
     }
@@ -65,14 +66,15 @@ TEST_P(DelayTable, FiresInTheExpectedFrame) {
     EXPECT_EQ(alarm->rangAt[0], c.firesInFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Delays, DelayTable,
-    ::testing::Values(DelayCase{"zero", 0.f, 0, 0, 1.f, 1}, DelayCase{"one_second", 1.f, 0, 0, 1.f, 10},
-                      DelayCase{"between_frames", 0.25f, 0, 0, 1.f, 3},
-                      DelayCase{"paused_five_frames", 1.f, 3, 5, 1.f, 15},
-                      DelayCase{"paused_before_start", 0.5f, 1, 10, 1.f, 15},
-                      DelayCase{"double_speed", 1.f, 0, 0, 2.f, 5}, DelayCase{"half_speed", 1.f, 0, 0, 0.5f, 20}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Delays, DelayTable,
+                         ::testing::Values(DelayCase{"zero", 0.f, 0, 0, 1.f, 1},
+                                           DelayCase{"one_second", 1.f, 0, 0, 1.f, 10},
+                                           DelayCase{"between_frames", 0.25f, 0, 0, 1.f, 3},
+                                           DelayCase{"paused_five_frames", 1.f, 3, 5, 1.f, 15},
+                                           DelayCase{"paused_before_start", 0.5f, 1, 10, 1.f, 15},
+                                           DelayCase{"double_speed", 1.f, 0, 0, 2.f, 5},
+                                           DelayCase{"half_speed", 1.f, 0, 0, 0.5f, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DelayedCallsTest, SeveralPendingCallsOfOneOperationAllRun) {
     alarm->invoke("Ring", 0.5f);

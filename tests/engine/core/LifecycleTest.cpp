@@ -14,13 +14,13 @@ namespace {
 
 // A component with one class-level and one instance field, like a game state holder.
 class Counter : public engine::Component {
-public:
+  public:
     static inline engine::ClassField<int> shared{7};
     int own = 0;
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal().clear(); }
     World world;
 };
@@ -34,8 +34,8 @@ TEST_F(LifecycleTest, EveryFirstCreationStepRunsBeforeAnySecondStep) {
         return true;
     });
     world.startAt(0);
-    const std::vector<std::string> expected = {"a:awake",  "a:enable", "b1:awake", "b1:enable", "b2:awake",
-                                               "b2:enable", "a:start", "b1:start", "b2:start"};
+    const std::vector<std::string> expected = {"a:awake",   "a:enable", "b1:awake", "b1:enable", "b2:awake",
+                                               "b2:enable", "a:start",  "b1:start", "b2:start"};
     EXPECT_EQ(journal(), expected);
 }
 
@@ -91,9 +91,9 @@ TEST_F(LifecycleTest, LoadRequestedInAFrameHappensAfterThatFramesUpdates) {
     EXPECT_EQ(world.sceneIndex(), 0);
     world.step();
     EXPECT_EQ(world.sceneIndex(), 1);
-    const std::vector<std::string> expected = {"early:update", "late:update",  "early:late",  "late:late",
-                                               "early:destroy", "late:destroy", "next:awake", "next:enable",
-                                               "next:start"};
+    const std::vector<std::string> expected = {"early:update", "late:update",   "early:late",
+                                               "late:late",    "early:destroy", "late:destroy",
+                                               "next:awake",   "next:enable",   "next:start"};
     EXPECT_EQ(journal(), expected);
 }
 

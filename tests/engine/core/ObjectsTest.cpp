@@ -17,7 +17,7 @@ namespace {
 class Marker : public engine::Component {};
 
 class ObjectsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         journal().clear();
         world.startAt(0);
@@ -112,7 +112,7 @@ TEST_F(ObjectsTest, DestroyingOneComponentLeavesItsObject) {
 }
 
 class RockTemplate : public engine::ObjectTemplate {
-public:
+  public:
     GameObject* build(World& w) const override {
         GameObject& rock = w.createObject("Rock");
         rock.addComponent<Recorder>("rock");

@@ -17,7 +17,7 @@ inline std::vector<std::string>& journal() {
 
 /// Writes every lifecycle step it receives to the journal.
 class Recorder : public engine::Component {
-public:
+  public:
     explicit Recorder(std::string label = "r") : label(std::move(label)) {}
     std::string label;
     int updates = 0;

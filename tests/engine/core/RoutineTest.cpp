@@ -9,7 +9,7 @@ using engine::World;
 namespace {
 
 class Mover : public engine::Component {
-public:
+  public:
     std::vector<uint64_t> steps;
     bool finished = false;
     engine::Routine everyFrame(int n) {
@@ -27,7 +27,7 @@ public:
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         world.time().fixedFrameTime = 0.1f;
         world.startAt(0);

@@ -34,10 +34,10 @@ TEST_P(EulerRoundTrip, AnglesComeBackAsTheSameRotation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTrip,
-                         ::testing::Values(EulerCase{{0, 0, 0}}, EulerCase{{0, 90, 0}}, EulerCase{{0, -90, 0}},
-                                           EulerCase{{30, 45, 60}}, EulerCase{{-20, 170, 5}},
-                                           EulerCase{{90, 10, 0}}, EulerCase{{-90, 0, 0}},
-                                           EulerCase{{0, 0, 180}}));
+                         ::testing::Values(EulerCase{{0, 0, 0}}, EulerCase{{0, 90, 0}},
+                                           EulerCase{{0, -90, 0}}, EulerCase{{30, 45, 60}},
+                                           EulerCase{{-20, 170, 5}}, EulerCase{{90, 10, 0}},
+                                           EulerCase{{-90, 0, 0}}, EulerCase{{0, 0, 180}}));
 
 TEST(Rotation, EulerReadBackIsInZeroTo360) {
     const Vec3 e = engine::quatToEuler(engine::eulerToQuat({0, -90, 0}));

@@ -132,6 +132,16 @@ TEST_F(MainmenuTest, PanelsFollowTheirButtons) {
     EXPECT_TRUE(shown(menu->photoholdings));
 }
 
+TEST_F(MainmenuTest, ExitAsksTheApplicationToQuit) {
+    startMenu();
+    world.step();
+    EXPECT_FALSE(world.quitRequested());
+    menu->Exit();
+    EXPECT_TRUE(world.quitRequested());
+    world.step();
+    EXPECT_TRUE(loads.empty()) << "quitting loads no scene";
+}
+
 TEST_F(MainmenuTest, EveryPressHidesTheIntroAndPlaysTheTransition) {
     startMenu();
     world.step();

@@ -1,0 +1,73 @@
+// The same script on the same content gives the same game, frame for frame: a hash of
+// every object's state after the prologue's road is equal across two runs.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "app/Runner.h"
+#include "app/Script.h"
+#include "engine/core/World.h"
+#include "engine/ui/Label.h"
+
+namespace {
+
+void mix(size_t& h, size_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+}
+
+void mixFloat(size_t& h, float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    mix(h, bits);
+}
+
+// Names, activity, world poses and label texts of every object, in creation order.
+size_t stateHash(const engine::World& world) {
+    size_t h = 0;
+    mix(h, static_cast<size_t>(world.sceneIndex()));
+    mix(h, world.time().frameCount);
+    for (const engine::GameObject* o : world.objects()) {
+        mix(h, std::hash<std::string>{}(o->name()));
+        mix(h, o->activeInHierarchy());
+        const engine::Vec3 p = o->transform().position();
+        const engine::Quat q = o->transform().rotation();
+        for (float f : {p.x, p.y, p.z, q.w, q.x, q.y, q.z}) mixFloat(h, f);
+        if (const auto* label = o->getComponent<engine::Label>())
+            mix(h, std::hash<std::string>{}(label->text));
+    }
+    return h;
+}
+
+size_t playPrologue(const std::string& storeName) {
+    const std::filesystem::path root(NW_SOURCE_DIR);
+    std::string error;
+    const auto script = app::Script::load((root / "tests/stories/prologue.txt").string(), error);
+    EXPECT_TRUE(script) << error;
+    if (!script) return 0;
+    app::RunOptions options;
+    options.indexPath = (root / "content/scenes/index.json").string();
+    options.prefsPath = (std::filesystem::temp_directory_path() / storeName).string();
+    std::filesystem::remove(options.prefsPath);
+    std::FILE* out = std::tmpfile();
+    size_t hash = 0;
+    {
+        app::Runner runner(options, out);
+        EXPECT_EQ(runner.run(*script), app::Runner::kOk);
+        hash = stateHash(*runner.world());
+    }
+    std::fclose(out);
+    return hash;
+}
+
+TEST(Determinism, ThePrologueRoadRepeatsExactly) {
+    const size_t first = playPrologue("nw-determinism-1.db");
+    const size_t second = playPrologue("nw-determinism-2.db");
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(first, second);
+}
+
+}  // namespace
