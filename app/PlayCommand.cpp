@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/Commands.h"
@@ -69,13 +70,14 @@ int playCommand(int argc, char** argv) {
         std::fprintf(stderr, "nightward play: %s\n", error.c_str());
         return Runner::kBadInput;
     }
-    TemporaryFolder folder;
+    std::optional<TemporaryFolder> folder;  // only when no store was named
     if (prefsPath.empty()) {
-        if (folder.path().empty()) {
+        folder.emplace();
+        if (folder->path().empty()) {
             std::fprintf(stderr, "nightward play: cannot make a temporary folder for the store\n");
             return Runner::kBadInput;
         }
-        prefsPath = (folder.path() / "prefs.db").string();
+        prefsPath = (folder->path() / "prefs.db").string();
     }
     RunOptions options;
     options.prefsPath = prefsPath;

@@ -13,17 +13,9 @@ AnimationSystem& AnimationSystem::of(World& world) {
 void AnimationSystem::onPhase(FramePhase phase, World& world) {
     if (phase != FramePhase::Animation) return;
     const Time& time = world.time();
-    // Indexed loops: events may create objects or add components while this runs.
-    const auto& objects = world.objects();
-    for (size_t i = 0; i < objects.size(); ++i) {
-        GameObject* o = objects[i];
-        if (!o->activeInHierarchy() || o->destroyed()) continue;
-        for (size_t k = 0; k < o->components().size(); ++k) {
-            auto* a = dynamic_cast<Animator*>(o->components()[k].get());
-            if (a && a->isActiveAndEnabled())
-                a->advance(a->unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
-        }
-    }
+    // Events may create objects or add components while this runs.
+    world.forEachActive<Animator>(
+        [&](Animator& a) { a.advance(a.unscaledTime ? time.unscaledDeltaTime : time.deltaTime); });
 }
 
 }  // namespace engine

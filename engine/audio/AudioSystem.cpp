@@ -13,11 +13,7 @@ AudioSystem& AudioSystem::of(World& world) {
 void AudioSystem::onPhase(FramePhase phase, World& world) {
     if (phase != FramePhase::Input) return;
     const float dt = world.time().deltaTime;
-    for (GameObject* o : world.objects()) {
-        if (!o->activeInHierarchy() || o->destroyed()) continue;
-        for (const auto& c : o->components())
-            if (auto* s = dynamic_cast<AudioSource*>(c.get()); s && s->isActiveAndEnabled()) s->advance(dt);
-    }
+    world.forEachActive<AudioSource>([dt](AudioSource& s) { s.advance(dt); });
 }
 
 }  // namespace engine

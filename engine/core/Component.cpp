@@ -67,7 +67,7 @@ RoutineId Component::startRoutine(Routine routine) {
         return 0;
     }
     World& w = world();
-    return w.routines().start(*this, std::move(routine), w.time().frameCount);
+    return w.routines().start(*this, std::move(routine));
 }
 
 void Component::stopRoutine(RoutineId id) {

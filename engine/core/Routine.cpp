@@ -30,7 +30,7 @@ Routines::~Routines() {
     clear();
 }
 
-RoutineId Routines::start(Component& owner, Routine routine, uint64_t frame) {
+RoutineId Routines::start(Component& owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return 0;
     const RoutineId id = nextId_++;

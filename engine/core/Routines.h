@@ -17,7 +17,7 @@ class Routines {
   public:
     ~Routines();
     /// Takes the routine, runs it up to its first wait, and keeps it if it is not done.
-    RoutineId start(Component& owner, Routine routine, uint64_t frame);
+    RoutineId start(Component& owner, Routine routine);
     /// Resumes every routine whose wait is over (never in the frame it suspended).
     void resumeDue(double now, uint64_t frame);
     /// Stops one routine.

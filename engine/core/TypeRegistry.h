@@ -37,32 +37,12 @@ struct OpArg {
     int i = 0;
     float f = 0.f;
     bool b = false;
-    PointerEvent pointer;
+    PointerEvent pointer{};
     static OpArg none() { return {}; }
-    static OpArg ofInt(int v) {
-        OpArg a;
-        a.kind = ArgKind::Int;
-        a.i = v;
-        return a;
-    }
-    static OpArg ofFloat(float v) {
-        OpArg a;
-        a.kind = ArgKind::Float;
-        a.f = v;
-        return a;
-    }
-    static OpArg ofBool(bool v) {
-        OpArg a;
-        a.kind = ArgKind::Bool;
-        a.b = v;
-        return a;
-    }
-    static OpArg ofPointer(PointerEvent e) {
-        OpArg a;
-        a.kind = ArgKind::Pointer;
-        a.pointer = e;
-        return a;
-    }
+    static OpArg ofInt(int v) { return {.kind = ArgKind::Int, .i = v}; }
+    static OpArg ofFloat(float v) { return {.kind = ArgKind::Float, .f = v}; }
+    static OpArg ofBool(bool v) { return {.kind = ArgKind::Bool, .b = v}; }
+    static OpArg ofPointer(PointerEvent e) { return {.kind = ArgKind::Pointer, .pointer = e}; }
 };
 
 /// A bindable operation of a component class.

@@ -32,7 +32,7 @@ World::~World() {
     routines_.clear();
     delayedCalls_.clear();
     for (GameObject* o : objects_) markDestroyed(*o);
-    toDestroy_ = objects_;
+    destructionPending_ = true;
     destroyMarked();
     systems_.clear();
     gCurrent = nullptr;
@@ -57,7 +57,7 @@ void World::doLoad(int sceneIndex) {
     pendingScene_ = -1;
     for (auto& s : systems_) s.system->onSceneUnload(*this);
     for (GameObject* o : objects_) markDestroyed(*o);
-    toDestroy_ = objects_;
+    destructionPending_ = true;
     destroyMarked();
     delayedCalls_.clear();
     routines_.clear();
@@ -124,7 +124,7 @@ void World::markDestroyed(GameObject& object) {
 void World::destroy(GameObject& object) {
     if (object.destroyed_) return;
     markDestroyed(object);
-    toDestroy_.push_back(&object);
+    destructionPending_ = true;
 }
 
 void World::destroy(Component& component) {
@@ -274,7 +274,7 @@ void World::endOfFrame() {
 }
 
 void World::destroyMarked() {
-    if (toDestroy_.empty() && componentsToRemove_.empty()) return;
+    if (!destructionPending_ && componentsToRemove_.empty()) return;
     // Components removed on their own: out of the frame lists, then freed.
     std::vector<Component*> loose;
     loose.swap(componentsToRemove_);
@@ -284,7 +284,7 @@ void World::destroyMarked() {
     std::vector<GameObject*> doomed;
     for (GameObject* o : objects_)
         if (o->destroyed()) doomed.push_back(o);
-    toDestroy_.clear();
+    destructionPending_ = false;
     for (GameObject* o : doomed) {
         routines_.stopAll(*o);
         delayedCalls_.cancelObject(o->id());

@@ -91,6 +91,19 @@ class World {
         return out;
     }
 
+    /// Calls fn(T&) for every enabled component of type T on an active object, by index so
+    /// that fn may create objects or add components while it runs (those are visited too).
+    template <class T, class F>
+    void forEachActive(F&& fn) const {
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            GameObject* o = objects_[i];
+            if (!o->activeInHierarchy() || o->destroyed()) continue;
+            for (size_t k = 0; k < o->components().size(); ++k)
+                if (auto* t = dynamic_cast<T*>(o->components()[k].get()); t && t->isActiveAndEnabled())
+                    fn(*t);
+        }
+    }
+
     // --- the frame ---
     /// Steps one frame of the fixed frame time.
     void step();
@@ -167,13 +180,13 @@ class World {
     std::vector<Component*> components_;
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> startBatch_;
-    std::vector<GameObject*> toDestroy_;
     std::vector<Component*> componentsToRemove_;
     std::vector<SystemEntry> systems_;
     std::vector<std::function<void(int)>> sceneListeners_;
     int sceneIndex_ = -1;
     int pendingScene_ = -1;
     bool building_ = false;
+    bool destructionPending_ = false;  // some object was marked this frame
     bool quitRequested_ = false;
     bool traceCalls_ = false;
 };
