@@ -19,8 +19,11 @@ NW_REGISTER(StoryData) {
     type.operation("EventCount", &StoryData::EventCount);
 }
 
-void StoryData::start() {
+void StoryData::awake() {
     heldKeys().load(world());
+}
+
+void StoryData::start() {
     switch (Story) {
         case 4:
             Noteadd::Addnotes = 1;
