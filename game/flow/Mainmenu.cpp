@@ -37,6 +37,7 @@ NW_REGISTER(Mainmenu) {
     type.operation("Extras", &Mainmenu::Extras);
     type.operation("Okextras", &Mainmenu::Okextras);
     type.operation("ArtsOpen", &Mainmenu::ArtsOpen);
+    type.operation("ArtsClose", &Mainmenu::ArtsClose);
     type.operation("Photoclick", &Mainmenu::Photoclick);
     type.operation("Exit", &Mainmenu::Exit);
 }
@@ -102,6 +103,10 @@ void Mainmenu::Okextras() {
 
 void Mainmenu::ArtsOpen() {
     Visibility::set(photoholdings, true);
+}
+
+void Mainmenu::ArtsClose() {
+    Visibility::set(photoholdings, false);
 }
 
 void Mainmenu::Photoclick() {

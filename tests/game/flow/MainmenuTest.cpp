@@ -130,6 +130,8 @@ TEST_F(MainmenuTest, PanelsFollowTheirButtons) {
     EXPECT_FALSE(shown(menu->areyou));
     menu->ArtsOpen();
     EXPECT_TRUE(shown(menu->photoholdings));
+    menu->ArtsClose();
+    EXPECT_FALSE(shown(menu->photoholdings));
 }
 
 TEST_F(MainmenuTest, ExitAsksTheApplicationToQuit) {
