@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/Counting.h"
 #include "game/Visibility.h"
 #include "game/state/Keys.h"
 #include "game/state/Store.h"
@@ -110,7 +111,7 @@ void Mainmenu::ArtsClose() {
 }
 
 void Mainmenu::Photoclick() {
-    ++nextpage;
+    nextpage = Counting::raised(nextpage);
     if (nextpage == kGalleryPages) nextpage = 0;
     if (nextpage >= 0 && nextpage < kGalleryPages) Visibility::showOnly(photosd, nextpage);
 }

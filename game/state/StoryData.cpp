@@ -1,5 +1,6 @@
 #include "game/state/StoryData.h"
 
+#include "game/Counting.h"
 #include "game/items/Noteadd.h"
 #include "game/settings/Datamanager.h"
 #include "game/state/HeldKeys.h"
@@ -52,7 +53,7 @@ void StoryData::Savedata() {
 }
 
 void StoryData::EventCount() {
-    ++Story;
+    Story = Counting::raised(Story);
 }
 
 }  // namespace game
