@@ -1,5 +1,6 @@
 #include "engine/scene/SceneCompiler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -469,6 +470,8 @@ ValueWriter SceneCompiler::compileScalar(const FieldType& type, const Json& valu
         case FieldKind::String:
             if (!value.is_string()) fail(path, "wrong type: expected a text, got " + describe(value));
             return writeAs(value.get<std::string>());
+        case FieldKind::Choice:
+            return choiceValue(type, value, path);
         case FieldKind::Vec2: {
             const auto n = numbers(2, 2);
             return writeAs(Vec2(n[0], n[1]));
@@ -484,6 +487,16 @@ ValueWriter SceneCompiler::compileScalar(const FieldType& type, const Json& valu
         default:
             fail(path, "fields of type " + type.name + " cannot be set from a scene");
     }
+}
+
+ValueWriter SceneCompiler::choiceValue(const FieldType& type, const Json& value,
+                                       const std::string& path) const {
+    if (!value.is_string()) fail(path, "wrong type: expected " + type.name + ", got " + describe(value));
+    const auto found = std::find(type.choices.begin(), type.choices.end(), value.get<std::string>());
+    if (found == type.choices.end())
+        fail(path, "value out of range: " + value.dump() + " is not " + type.name);
+    const auto index = static_cast<size_t>(found - type.choices.begin());
+    return [&type, index](void* field, const BuildScope&) { type.setChoice(field, index); };
 }
 
 const SceneCompiler::Declared& SceneCompiler::lookup(const Json& id, const std::string& path) const {

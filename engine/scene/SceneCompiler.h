@@ -91,6 +91,7 @@ class SceneCompiler {
     ValueWriter compileValue(const FieldType& type, const Json& value, const std::string& path, int scope,
                              int depth);
     ValueWriter compileScalar(const FieldType& type, const Json& value, const std::string& path);
+    ValueWriter choiceValue(const FieldType& type, const Json& value, const std::string& path) const;
     ValueWriter compileObjectRef(const Json& value, const std::string& path, int scope);
     ValueWriter compileComponentRef(const FieldType& type, const Json& value, const std::string& path,
                                     int scope);
