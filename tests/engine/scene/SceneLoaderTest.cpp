@@ -79,6 +79,9 @@ TEST_F(EveryFieldScene, EveryFieldKindReadsBack) {
     EXPECT_EQ(probe->points[0].get(), world.findObject("Door"));
     EXPECT_FALSE(probe->points[1]);
     EXPECT_TRUE(probe->points[2]);
+    EXPECT_EQ(probe->mood, scenetest::TestMood::Frantic);
+    EXPECT_EQ(probe->moods,
+              (std::vector<scenetest::TestMood>{scenetest::TestMood::Afraid, scenetest::TestMood::Calm}));
 }
 
 TEST_F(EveryFieldScene, BindingsCallTheirOperationsWithFixedOrEventArguments) {
@@ -160,6 +163,12 @@ const FaultCase kFaults[] = {
     {"WrongTypeNested",
      R"({"objects": [{"components": [{"class": "TestProbe", "fields": {"numbers": [1, "x"]}}]}]})",
      "/objects/0/components/0/fields/numbers/1", "wrong type: expected an int"},
+    {"ChoiceNotNamed",
+     R"({"objects": [{"components": [{"class": "TestProbe", "fields": {"mood": "Calm"}}]}]})",
+     "/objects/0/components/0/fields/mood",
+     "value out of range: \"Calm\" is not one of \"calm\" \"afraid\" \"frantic\""},
+    {"ChoiceByNumber", R"({"objects": [{"components": [{"class": "TestProbe", "fields": {"mood": 1}}]}]})",
+     "/objects/0/components/0/fields/mood", "wrong type: expected one of \"calm\""},
     {"IntOutOfRange",
      R"({"objects": [{"components": [{"class": "TestMarker", "fields": {"number": 3000000000}}]}]})",
      "/objects/0/components/0/fields/number", "value out of range"},
