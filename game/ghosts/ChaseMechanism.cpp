@@ -81,7 +81,8 @@ void ChaseMechanism::kill(engine::Component& ghost, const engine::ObjectRef& mai
     ghost.world().destroy(ghost.gameObject());
 }
 
-void ChaseMechanism::shakeView(const engine::Ref<engine::VirtualCamera>& seccam, float distance, float fearrange) {
+void ChaseMechanism::shakeView(const engine::Ref<engine::VirtualCamera>& seccam, float distance,
+                               float fearrange) {
     engine::CameraNoise* noise = seccam ? seccam->noise() : nullptr;
     if (noise) noise->amplitudeGain = distance <= fearrange ? 1.f : 0.2f;
 }

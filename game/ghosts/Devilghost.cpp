@@ -5,9 +5,9 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/VirtualCamera.h"
-#include "game/ghosts/ChaseMechanism.h"
 #include "game/Visibility.h"
 #include "game/flow/Endtrigger.h"
+#include "game/ghosts/ChaseMechanism.h"
 namespace game {
 
 NW_REGISTER(Devilghost) {

@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/VirtualCamera.h"
-#include "game/ghosts/ChaseMechanism.h"
 #include "game/flow/SceneOperator.h"
+#include "game/ghosts/ChaseMechanism.h"
 #include "game/state/Keys.h"
 #include "game/state/Store.h"
 namespace game {

@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/VirtualCamera.h"
-#include "game/ghosts/ChaseMechanism.h"
 #include "game/flow/Endtrigger.h"
+#include "game/ghosts/ChaseMechanism.h"
 #include "game/state/StoryData.h"
 namespace game {
 

@@ -50,7 +50,8 @@ void Ghostpatrol::ShufflePatrolPoints() {
 }
 
 void Ghostpatrol::SetDestination() {
-    if (!agent || currentPatrolIndex < 0 || currentPatrolIndex >= static_cast<int>(patrolPoints.size())) return;
+    if (!agent || currentPatrolIndex < 0 || currentPatrolIndex >= static_cast<int>(patrolPoints.size()))
+        return;
     if (const engine::ObjectRef& point = patrolPoints[static_cast<size_t>(currentPatrolIndex)])
         agent->setDestination(point->transform().position());
 }

@@ -40,10 +40,14 @@ void Randomrotation::Alivenow() {
 int Randomrotation::revivalScene(int stage) {
     if (stage <= 8) return 3;
     switch (stage) {
-        case 9: return 2;
-        case 11: return 12;
-        case 12: return 3;
-        default: return -1;  // 10, and 13 and above
+        case 9:
+            return 2;
+        case 11:
+            return 12;
+        case 12:
+            return 3;
+        default:
+            return -1;  // 10, and 13 and above
     }
 }
 
