@@ -33,8 +33,8 @@ void Ghostpatrol::start() {
 }
 
 void Ghostpatrol::update() {
-    if (patrols_ && agent && agent->remainingDistance() < 0.5f) {
-        const int count = static_cast<int>(patrolPoints.size());
+    const int count = static_cast<int>(patrolPoints.size());
+    if (patrols_ && agent && count > 0 && agent->remainingDistance() < 0.5f) {
         currentPatrolIndex = ((currentPatrolIndex + 1) % count + count) % count;
         SetDestination();
     }

@@ -28,6 +28,12 @@ class ArenaWorld : public ::testing::Test {
         engine::LoadError error;
         const auto file = std::filesystem::path(NW_SOURCE_DIR) / "tests/fixtures/arena/index.json";
         ASSERT_TRUE(index.load(file, error)) << error.message();
+        restartApplication();
+    }
+
+    /// A new World over the same store: an application restart (class-level fields reset).
+    void restartApplication() {
+        world.reset();
         world = engine::WorldFactory::create(
             prefs.get(), index, [](const engine::LoadError& e) { ADD_FAILURE() << e.message(); });
         world->onSceneLoaded([this](int i) { loads.push_back(i); });
