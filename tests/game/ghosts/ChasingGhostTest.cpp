@@ -7,6 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/CameraNoise.h"
 #include "game/flow/Endtrigger.h"
 #include "game/flow/SceneOperator.h"
@@ -99,6 +100,9 @@ TEST_P(ChasingGhostTest, APlayerExactlyAtTheKillDistanceDiesAndTheGhostGoes) {
     EXPECT_FALSE(exists(c.name)) << "the ghost's object is destroyed";
     world->step();
     EXPECT_FALSE(object("PlayerHands").activeSelf()) << "the player's objects hide while dead";
+    const auto* body = object("FallenCamera").getComponent<engine::Rigidbody>();
+    world->stepFrames(2);  // physics steps at its own fixed step
+    EXPECT_GT(glm::length(body->angularVelocity()), 0.1f) << "the fallen camera tumbles";
 }
 
 TEST_P(ChasingGhostTest, TheViewShakesHardExactlyAtTheFearDistance) {
