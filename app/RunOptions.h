@@ -1,10 +1,12 @@
 #pragma once
 // The options of `nightward run`.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 
 namespace app {
 
@@ -17,6 +19,7 @@ struct RunOptions {
     std::optional<int> frames;  ///< frame limit
     float frameTime = 1.f / 60.f;
     engine::Vec2 screen{1920.f, 1080.f};
+    uint32_t seed = engine::Random::kDefaultSeed;  ///< seed of the World's random source
     bool help = false;
 
     /// Parses argv (argv[0] is "run"); returns nothing and fills error on a bad option.

@@ -85,6 +85,7 @@ int Runner::setUp() {
     world_ = engine::WorldFactory::create(
         prefs_.get(), index, [this](const engine::LoadError& e) { contentError_ = e.message(); });
     world_->time().fixedFrameTime = options_.frameTime;
+    world_->random().setSeed(options_.seed);
     engine::Input::of(*world_).setScreenSize(options_.screen);
     engine::Log::setSink([this](const std::string& line) {
         logLines_.push_back(line);
