@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 namespace app {
@@ -20,11 +22,17 @@ bool parseFloat(std::string_view s, float& out) {
 
 }  // namespace
 
+std::string RunOptions::gameFile(const std::string& relative) {
+    const char* root = std::getenv("NIGHTWARD_ROOT");
+    return root && *root ? (std::filesystem::path(root) / relative).string() : relative;
+}
+
 const char* RunOptions::usage() {
     return "usage: nightward run [--prefs FILE] [--scene N] [--script FILE] [--frames N] [--dt S]\n"
            "                     [--screen WxH] [--index FILE] [--seed N]\n"
            "Starts the game headless and prints one line per event (frame, game time, what happened).\n"
-           "  --prefs FILE   the preference store (default: the user's store)\n"
+           "  --prefs FILE   the preference store, kept afterwards (default: a fresh store in a\n"
+           "                 temporary folder, removed at the end; the player's own save is never touched)\n"
            "  --scene N      the scene to start at, 0 to 12 (default 0)\n"
            "  --script FILE  the commands to play (docs/scripts.md)\n"
            "  --frames N     stop after N frames; without a script the run lasts N frames (default 600)\n"

@@ -1,10 +1,12 @@
 #include "app/Script.h"
 
 #include <fstream>
-#include <sstream>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 namespace app {
@@ -95,6 +97,17 @@ void expectCount(const std::vector<std::pair<std::string, bool>>& w, size_t leas
     if (w.size() < least || w.size() > most) throw LineFault{std::string("usage: ") + usage};
 }
 
+// A number a 32-bit float holds (0, or a normal float); stored and expected preference
+// values must be one, so nothing is silently rounded to 0 or infinity.
+double toFloatValue(const std::string& word, const char* what) {
+    const double v = toNumber(word, what);
+    const double size = std::abs(v);
+    if (v != 0.0 && (size < std::numeric_limits<float>::min() || size > std::numeric_limits<float>::max()))
+        throw LineFault{"\"" + word + "\" for " + what +
+                        " is not a value a float can hold (0, or 1.2e-38 to 3.4e38 in size)"};
+    return v;
+}
+
 bool toBool(const std::string& word) {
     if (word == "true") return true;
     if (word == "false") return false;
@@ -125,16 +138,65 @@ ScriptCommand parseExpect(const std::vector<std::pair<std::string, bool>>& w) {
         c.kind = Kind::ExpectPref;
         c.name = w[2].first;
         c.value = w[3].first;
-        if (c.value != "absent") toNumber(c.value, "the expected value");
+        if (c.value != "absent") c.real = toFloatValue(c.value, "the expected value");
+    } else if (what == "near" || what == "facing") {
+        expectCount(w, 4, 4, "expect near NAME METRES | expect facing NAME DEGREES");
+        c.kind = what == "near" ? Kind::ExpectNear : Kind::ExpectFacing;
+        c.name = w[2].first;
+        c.limit = static_cast<float>(toNumber(w[3].first, what == "near" ? "the metres" : "the degrees"));
+        if (c.limit < 0.f) throw LineFault{"expect " + what + " needs a limit of 0 or more"};
     } else if (what == "log") {
         expectCount(w, 3, 3, "expect log \"line\"");
         if (!w[2].second) throw LineFault{"the expected log line must be in double quotes"};
         c.kind = Kind::ExpectLog;
         c.value = w[2].first;
     } else {
-        throw LineFault{"unknown expectation \"" + what + "\" (stage, scene, label, active, pref or log)"};
+        throw LineFault{"unknown expectation \"" + what +
+                        "\" (stage, scene, label, active, pref, log, near or facing)"};
     }
     return c;
+}
+
+// Keywords of the gesture commands read in either case ("for" or "FOR").
+bool isWord(const std::string& word, std::string_view keyword) {
+    if (word.size() != keyword.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(word[i])) != keyword[i]) return false;
+    return true;
+}
+
+// stick DX DY for N | stick DX DY for Ss
+void parseStick(const std::vector<std::pair<std::string, bool>>& w, ScriptCommand& c) {
+    constexpr const char* kUsage = "stick DX DY for N | stick DX DY for Ss";
+    expectCount(w, 5, 5, kUsage);
+    if (!isWord(w[3].first, "for")) throw LineFault{std::string("usage: ") + kUsage};
+    c.kind = Kind::Stick;
+    c.x = static_cast<float>(toNumber(w[1].first, "dx"));
+    c.y = static_cast<float>(toNumber(w[2].first, "dy"));
+    const std::string& a = w[4].first;
+    c.inSeconds = !a.empty() && a.back() == 's';
+    if (c.inSeconds) {
+        c.seconds = toNumber(a.substr(0, a.size() - 1), "stick");
+        if (c.seconds < 0) throw LineFault{"stick needs a time of 0 s or more"};
+    } else {
+        c.number = toInt(a, "stick");
+        if (c.number < 0) throw LineFault{"stick needs 0 frames or more"};
+    }
+}
+
+// drag X Y to X2 Y2 over N
+void parseDrag(const std::vector<std::pair<std::string, bool>>& w, ScriptCommand& c) {
+    constexpr const char* kUsage = "drag X Y to X2 Y2 over N";
+    expectCount(w, 8, 8, kUsage);
+    if (!isWord(w[3].first, "to") || !isWord(w[6].first, "over"))
+        throw LineFault{std::string("usage: ") + kUsage};
+    c.kind = Kind::Drag;
+    c.x = static_cast<float>(toNumber(w[1].first, "x"));
+    c.y = static_cast<float>(toNumber(w[2].first, "y"));
+    c.x2 = static_cast<float>(toNumber(w[4].first, "x2"));
+    c.y2 = static_cast<float>(toNumber(w[5].first, "y2"));
+    c.number = toInt(w[7].first, "drag");
+    if (c.number < 1) throw LineFault{"drag needs 1 frame or more"};
 }
 
 ScriptCommand parseLine(const std::vector<std::pair<std::string, bool>>& w) {
@@ -194,10 +256,11 @@ ScriptCommand parseLine(const std::vector<std::pair<std::string, bool>>& w) {
             throw LineFault{"pref set needs int or float, got \"" + w[3].first + "\""};
         c.isFloat = w[3].first == "float";
         c.value = w[4].first;
-        if (c.isFloat)
-            toNumber(c.value, "the value");
-        else
-            toInt(c.value, "the value");
+        c.real = c.isFloat ? toFloatValue(c.value, "the value") : toInt(c.value, "the value");
+    } else if (verb == "stick") {
+        parseStick(w, c);
+    } else if (verb == "drag") {
+        parseDrag(w, c);
     } else if (verb == "expect") {
         c = parseExpect(w);
     } else {
@@ -237,14 +300,30 @@ std::optional<Script> Script::parse(std::string_view text, std::string& error) {
 }
 
 std::optional<Script> Script::load(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "the script " + path + " is a folder, not a file";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open the script " + path;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::optional<Script> script = parse(text.str(), error);
+    // Read at most one byte past the limit: a device such as /dev/zero never ends.
+    std::string text(kMostBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMostBytes) {
+        error = "the script " + path + " is over " + std::to_string(kMostBytes >> 20) +
+                " MiB, too big for a script";
+        return std::nullopt;
+    }
+    if (in.bad()) {
+        error = "cannot read the script " + path;
+        return std::nullopt;
+    }
+    std::optional<Script> script = parse(text, error);
     if (!script) error = path + ": " + error;
     return script;
 }

@@ -27,7 +27,11 @@ struct ScriptCommand {
         ExpectLabel,
         ExpectActive,
         ExpectPref,
-        ExpectLog
+        ExpectLog,
+        Stick,
+        Drag,
+        ExpectNear,
+        ExpectFacing
     };
     enum class TouchAction { Down, Move, Up };
 
@@ -37,9 +41,13 @@ struct ScriptCommand {
     int number = 0;        ///< frames, finger id, stage, scene, shake frames
     double seconds = 0.0;  ///< wait Ss
     float x = 0.f, y = 0.f;
+    float x2 = 0.f, y2 = 0.f;  ///< drag: where the finger ends
+    bool inSeconds = false;    ///< stick: held for `seconds`, not `number` frames
+    float limit = 0.f;         ///< expect near: metres; expect facing: degrees
     TouchAction action = TouchAction::Down;
     std::string name;      ///< object name, key name or preference key
     std::string value;     ///< expected text, or a preference value as written
+    double real = 0.0;     ///< that preference value as a number
     bool isFloat = false;  ///< pref set ... float
     bool flag = false;     ///< expect active NAME true|false
 };
@@ -47,6 +55,9 @@ struct ScriptCommand {
 /// A parsed script.
 class Script {
   public:
+    /// The largest script file read; anything bigger is refused.
+    static constexpr size_t kMostBytes = 1 << 20;
+
     /// Parses a script; returns nothing and fills error ("line N: reason") on a fault.
     static std::optional<Script> parse(std::string_view text, std::string& error);
     /// Reads and parses a script file; returns nothing and fills error when it cannot.

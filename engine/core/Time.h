@@ -17,6 +17,7 @@ struct Time {
     float unscaledDeltaTime = 0.f;      ///< real seconds of the current frame
     float timeScale = 1.f;              ///< 0 pauses game time
     float fixedFrameTime = 1.f / 60.f;  ///< frame time of headless runs
+    int targetFrameRate = 60;           ///< frames per second the window loop paces itself to
     uint64_t frameCount = 0;            ///< frames stepped so far; the current frame's number
 };
 

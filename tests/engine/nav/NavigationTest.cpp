@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -133,7 +134,10 @@ TEST_P(StoppingDistanceTest, OnArrivalTheRemainingDistanceIsWithinTheStoppingDis
     EXPECT_NEAR(std::hypot(left.x, left.z), GetParam(), 0.1f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Distances, StoppingDistanceTest, ::testing::Values(0.f, 0.5f, 2.f));
+INSTANTIATE_TEST_SUITE_P(Distances, StoppingDistanceTest, ::testing::Values(0.f, 0.5f, 2.f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return "Centimetres" + std::to_string(static_cast<int>(info.param * 100.f));
+                         });
 
 TEST_F(NavigationTest, AnAgentMovedByHandWalksOnFromWhereItWasPut) {
     agent->setDestination({0, 0, 5});
