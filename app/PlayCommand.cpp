@@ -12,6 +12,7 @@
 #include "app/RunOptions.h"
 #include "app/Runner.h"
 #include "app/Script.h"
+#include "app/StopSignals.h"
 
 namespace app {
 
@@ -26,27 +27,10 @@ const char* playUsage() {
            "  --prefs FILE  play on this store instead (kept afterwards)\n";
 }
 
-// A fresh folder under the system's temporary directory, removed when the play ends.
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "nightward-play-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 }  // namespace
 
 int playCommand(int argc, char** argv) {
-    std::string scriptPath = kDefaultStory;
+    std::string scriptPath = RunOptions::gameFile(kDefaultStory);
     std::string prefsPath;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
@@ -70,17 +54,11 @@ int playCommand(int argc, char** argv) {
         std::fprintf(stderr, "nightward play: %s\n", error.c_str());
         return Runner::kBadInput;
     }
-    std::optional<TemporaryFolder> folder;  // only when no store was named
-    if (prefsPath.empty()) {
-        folder.emplace();
-        if (folder->path().empty()) {
-            std::fprintf(stderr, "nightward play: cannot make a temporary folder for the store\n");
-            return Runner::kBadInput;
-        }
-        prefsPath = (folder->path() / "prefs.db").string();
-    }
     RunOptions options;
-    options.prefsPath = prefsPath;
+    options.prefsPath = prefsPath;  // empty: the runner makes a fresh temporary store
+    options.scriptPath = scriptPath;
+    options.program = "nightward play";
+    StopSignals::install();
     Runner runner(options, stdout);
     return runner.run(*script);
 }

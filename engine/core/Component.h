@@ -21,7 +21,7 @@ struct TypeInfo;
 class Component {
   public:
     virtual ~Component() = default;
-    Component() = default;
+    Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -36,6 +36,12 @@ class Component {
     bool isActiveAndEnabled() const;
     /// True once the component was removed or its object destroyed.
     bool removed() const { return removed_; }
+    /// Unique for the whole process: tells this component from a later one at the same address.
+    uint64_t generation() const { return generation_; }
+    /// True when the component is still on the live object and not removed. Reads the object's
+    /// component list, never the component itself, so a freed one is safe to ask about.
+    static bool isLive(const ObjectRef& object, const Component* component, uint64_t generation,
+                       uint32_t& slotHint);
 
     /// The object this component sits on.
     GameObject& gameObject() const { return *owner_; }
@@ -91,6 +97,7 @@ class Component {
     // removed and on an active object (listed_): kept up to date, with the World's lists.
     void refreshRunnable();
     GameObject* owner_ = nullptr;
+    uint64_t generation_;
     uint64_t order_ = 0;         // creation order in its World, set when it is added
     uint32_t typeLists_ = 0;     // the World's per-type lists this component belongs to
     uint8_t steps_ = kAllSteps;  // which per-frame steps its class overrides
@@ -104,7 +111,7 @@ class Component {
 };
 
 /// A generation-checked reference to a component of type T: reads as null once the
-/// component's object is destroyed.
+/// component is removed or its object destroyed, even after either was freed.
 template <class T>
 class Ref {
   public:
@@ -113,14 +120,14 @@ class Ref {
     /// Refers to the given component.
     Ref(T* component)  // NOLINT(google-explicit-constructor)
         : object_(component ? &static_cast<const Component*>(component)->gameObject() : nullptr),
-          component_(component) {}
+          component_(component),
+          generation_(component ? static_cast<const Component*>(component)->generation() : 0) {}
     template <class U>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}  // NOLINT
 
     /// The component, or null when it (or its object) is gone or was never set.
     T* get() const {
-        if (!component_ || !object_.get() || static_cast<const Component*>(component_)->removed())
-            return nullptr;
+        if (!component_ || !Component::isLive(object_, component_, generation_, slotHint_)) return nullptr;
         return component_;
     }
     T* operator->() const { return get(); }
@@ -131,6 +138,8 @@ class Ref {
   private:
     ObjectRef object_;
     T* component_ = nullptr;
+    uint64_t generation_ = 0;
+    mutable uint32_t slotHint_ = 0;  // where the component sat in its object's list last time
 };
 
 /// The per-frame steps class T overrides (a class that declares neither gets no calls).

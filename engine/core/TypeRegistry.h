@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "engine/core/ChoiceNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -87,7 +88,8 @@ enum class FieldKind {
     Component,
     Asset,
     Binding,
-    Array
+    Array,
+    Choice
 };
 
 /// Description of a field's C++ type.
@@ -104,6 +106,9 @@ struct FieldType {
     std::function<void(void* field, size_t n)> resize;
     std::function<void*(void* field, size_t i)> at;
     std::function<size_t(const void* field)> size;
+    /// Choice fields (enums): the names of the values in order, and a setter by index.
+    std::vector<std::string> choices;
+    std::function<void(void* field, size_t index)> setChoice;
 };
 
 /// One field of a class, by the name the game uses.
@@ -194,6 +199,21 @@ struct FieldTypeOf<std::shared_ptr<T>> {
         t.setAsset = [](void* f, std::shared_ptr<Asset> a) {
             *static_cast<std::shared_ptr<T>*>(f) = std::dynamic_pointer_cast<T>(std::move(a));
         };
+        return t;
+    }
+};
+
+/// An enum field: the scene writes one of the names its ChoiceNames gives.
+template <class E>
+requires std::is_enum_v<E>
+struct FieldTypeOf<E> {
+    static FieldType make() {
+        FieldType t;
+        t.kind = FieldKind::Choice;
+        for (const char* n : ChoiceNames<E>::names) t.choices.emplace_back(n);
+        t.name = "one of";
+        for (const std::string& c : t.choices) t.name += " \"" + c + "\"";
+        t.setChoice = [](void* f, size_t i) { *static_cast<E*>(f) = static_cast<E>(i); };
         return t;
     }
 };

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneCompiler.h"
@@ -79,6 +80,9 @@ TEST_F(EveryFieldScene, EveryFieldKindReadsBack) {
     EXPECT_EQ(probe->points[0].get(), world.findObject("Door"));
     EXPECT_FALSE(probe->points[1]);
     EXPECT_TRUE(probe->points[2]);
+    EXPECT_EQ(probe->mood, scenetest::TestMood::Frantic);
+    EXPECT_EQ(probe->moods,
+              (std::vector<scenetest::TestMood>{scenetest::TestMood::Afraid, scenetest::TestMood::Calm}));
 }
 
 TEST_F(EveryFieldScene, BindingsCallTheirOperationsWithFixedOrEventArguments) {
@@ -160,6 +164,12 @@ const FaultCase kFaults[] = {
     {"WrongTypeNested",
      R"({"objects": [{"components": [{"class": "TestProbe", "fields": {"numbers": [1, "x"]}}]}]})",
      "/objects/0/components/0/fields/numbers/1", "wrong type: expected an int"},
+    {"ChoiceNotNamed",
+     R"({"objects": [{"components": [{"class": "TestProbe", "fields": {"mood": "Calm"}}]}]})",
+     "/objects/0/components/0/fields/mood",
+     "value out of range: \"Calm\" is not one of \"calm\" \"afraid\" \"frantic\""},
+    {"ChoiceByNumber", R"({"objects": [{"components": [{"class": "TestProbe", "fields": {"mood": 1}}]}]})",
+     "/objects/0/components/0/fields/mood", "wrong type: expected one of \"calm\""},
     {"IntOutOfRange",
      R"({"objects": [{"components": [{"class": "TestMarker", "fields": {"number": 3000000000}}]}]})",
      "/objects/0/components/0/fields/number", "value out of range"},
@@ -215,16 +225,10 @@ TEST(SceneDepth, TreesDeeperThanTheLimitAreRefusedAndTheLimitItselfLoads) {
 
 class SceneIndexTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("nw-scene-index-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { ASSERT_TRUE(folder.valid()); }
     void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
-    std::filesystem::path dir;
+    engine::TemporaryFolder folder{"nw-scene-index"};
+    const std::filesystem::path dir = folder.path();
 };
 
 TEST_F(SceneIndexTest, FaultyOrMissingSceneBuildsNothingAndReportsOnce) {

@@ -25,7 +25,9 @@ NW_REGISTER(TestProbe) {
         .field("onPing", &TestProbe::onPing)
         .field("onClick", &TestProbe::onClick)
         .field("numbers", &TestProbe::numbers)
-        .field("points", &TestProbe::points);
+        .field("points", &TestProbe::points)
+        .field("mood", &TestProbe::mood)
+        .field("moods", &TestProbe::moods);
     type.operation("Ping", &TestProbe::Ping)
         .operation("SetCount", &TestProbe::SetCount)
         .operation("SetLevel", &TestProbe::SetLevel)

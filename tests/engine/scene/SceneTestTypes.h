@@ -2,6 +2,7 @@
 // Small registered classes that the scene tests load: one field of every kind and one
 // operation of every argument kind.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,18 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+
+namespace scenetest {
+
+/// An enum that scenes set by name.
+enum class TestMood : int { Calm, Afraid, Frantic };
+
+}  // namespace scenetest
+
+template <>
+struct engine::ChoiceNames<scenetest::TestMood> {
+    static constexpr std::array names{"calm", "afraid", "frantic"};
+};
 
 namespace scenetest {
 
@@ -45,6 +58,8 @@ class TestProbe : public engine::Component {
     engine::EventBindings onClick;
     std::vector<int> numbers;
     std::vector<engine::ObjectRef> points;
+    TestMood mood = TestMood::Calm;
+    std::vector<TestMood> moods;
 
     std::vector<std::string> calls;
     void Ping() { calls.push_back("Ping"); }
