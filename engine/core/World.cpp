@@ -224,7 +224,7 @@ void World::activityChanged(Component& c) {
     }
 }
 
-ActiveList& World::typeList(const void* key, bool (*matches)(const Component&)) {
+ActiveList& World::typeList(const void* key, bool (*matches)(const Component&)) const {
     for (const auto& t : typeLists_)
         if (t->key == key) return t->members;
     // First walk of this type: find its components once; componentAdded keeps the list after.

@@ -106,7 +106,7 @@ class World {
     /// object, in creation order. The World keeps a list per type asked for, so this visits
     /// only those; fn may create objects or add components while it runs (those are visited too).
     template <class T, class F>
-    void forEachActive(F&& fn) {
+    void forEachActive(F&& fn) const {
         typeList(&detail::kComponentTypeKey<T>, [](const Component& c) {
             return dynamic_cast<const T*>(&c) != nullptr;
         }).forEach([&fn](Component& c) {
@@ -161,7 +161,7 @@ class World {
     friend class Component;
     void componentAdded(Component& c);
     void activityChanged(Component& c);
-    ActiveList& typeList(const void* key, bool (*matches)(const Component&));
+    ActiveList& typeList(const void* key, bool (*matches)(const Component&)) const;
     void awaken(GameObject& object);
     void queueStart(Component& c);
     void runPendingStarts();
@@ -204,9 +204,10 @@ class World {
     std::vector<uint32_t> freeSlots_;
     std::vector<GameObject*> objects_;
     uint64_t nextComponentOrder_ = 1;
-    ActiveList updateList_;                             // runnable components whose class has update()
-    ActiveList lateList_;                               // runnable components whose class has lateUpdate()
-    std::vector<std::unique_ptr<TypeList>> typeLists_;  // at most 32 (a bit each on the component)
+    ActiveList updateList_;  // runnable components whose class has update()
+    ActiveList lateList_;    // runnable components whose class has lateUpdate()
+    // Made on a type's first walk, which may come through a const World: kept like a cache.
+    mutable std::vector<std::unique_ptr<TypeList>> typeLists_;  // at most 32 (a bit each on the component)
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> startBatch_;
     std::vector<Component*> componentsToRemove_;
