@@ -1,7 +1,8 @@
 // One frame of a scene of 500 objects with 2 components each (8 classes), against a bare
 // loop of virtual calls over the same component bodies; the same frame in a scene crowded
 // with 10,000 inactive objects and 10,000 components of a type no service walks; and heap
-// allocations per frame.
+// allocations per frame. Then the biggest shipped scene, the hospital, at the stage where its
+// ghosts still walk: a frame with the look probe on a door, and its load against parsing its JSON.
 
 #include <benchmark/benchmark.h>
 
@@ -11,9 +12,18 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneIndex.h"
+#include "engine/scene/WorldFactory.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/VideoSystem.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -113,9 +123,14 @@ struct Scene {
 
 // One scene for every run, so that the engine frame, the crowded frame and the bare loop
 // walk the same bodies in the same memory.
+std::unique_ptr<Scene> gPlain;
 Scene& plainScene() {
-    static Scene scene;
-    return scene;
+    if (!gPlain) gPlain = std::make_unique<Scene>();
+    return *gPlain;
+}
+// Only one World exists at a time: the scene goes before a benchmark makes its own.
+void dropPlainScene() {
+    gPlain.reset();
 }
 
 void runEngineFrames(benchmark::State& state, Scene& scene) {
@@ -157,6 +172,70 @@ void BM_BareVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareVirtualLoop);
 
+const std::filesystem::path kScenes = std::filesystem::path(NW_SOURCE_DIR) / "content/scenes";
+constexpr int kHospital = 4;
+
+// The shipped game on an in-memory store at stage 7, in the hospital.
+struct Hospital {
+    std::unique_ptr<engine::Prefs> prefs = engine::Prefs::inMemory();
+    engine::SceneIndex index;
+    std::unique_ptr<engine::World> world;
+    Hospital() {
+        engine::LoadError error;
+        if (!index.load(kScenes / "index.json", error)) std::abort();
+        prefs->setInt("Progressing", 7);
+        world = engine::WorldFactory::create(prefs.get(), index);
+        if (!world->startAt(kHospital)) std::abort();
+    }
+    // Turns the player so that the view centres an object, as the runner's look does.
+    void lookAt(const char* name) {
+        engine::GameObject* target = world->findObject(name);
+        engine::Camera* camera = engine::Camera::main(*world);
+        if (!target || !camera) std::abort();
+        camera->transform().lookAt(target->transform().position());
+    }
+};
+
+void BM_HospitalFrame(benchmark::State& state) {
+    dropPlainScene();
+    Hospital hospital;
+    hospital.lookAt("WardDoor");
+    hospital.world->stepFrames(120);
+    long allocs = 0, frames = 0;
+    for (auto _ : state) {
+        const long before = bench::threadAllocations;
+        hospital.world->step();
+        allocs += bench::threadAllocations - before;
+        ++frames;
+    }
+    state.counters["objects"] = static_cast<double>(hospital.world->objects().size());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+}
+BENCHMARK(BM_HospitalFrame);
+
+void BM_HospitalLoad(benchmark::State& state) {
+    dropPlainScene();
+    Hospital hospital;
+    for (auto _ : state) {
+        hospital.world->loadScene(kHospital);
+        hospital.world->step();  // the load happens at the end of the frame
+    }
+}
+BENCHMARK(BM_HospitalLoad);
+
+// Parsing the text the hospital is made of: its scene file and the prefabs it includes.
+void BM_HospitalJsonParse(benchmark::State& state) {
+    std::vector<std::string> texts;
+    for (const char* file : {"04-hospital.json", "prefabs/holders.json", "prefabs/player.json",
+                             "prefabs/hud.json", "prefabs/storypanel.json"}) {
+        std::ifstream in(kScenes / file);
+        texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (auto _ : state)
+        for (const std::string& text : texts) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+}
+BENCHMARK(BM_HospitalJsonParse);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,6 +247,9 @@ int main(int argc, char** argv) {
     r.counterAtMost("frame: heap allocations per steady frame", "BM_EngineFrame", "allocs_per_frame", 0);
     r.counterAtMost("frame: heap allocations per crowded frame", "BM_EngineFrameCrowded", "allocs_per_frame",
                     0);
+    r.frameShareAtMost("frame: hospital frame with the probe on a door", "BM_HospitalFrame", 2.0);
+    r.counterAtMost("frame: hospital heap allocations per frame", "BM_HospitalFrame", "allocs_per_frame", 0);
+    r.ratioAtMost("frame: hospital load / parsing its JSON", "BM_HospitalLoad", "BM_HospitalJsonParse", 3.0);
     benchmark::Shutdown();
     return 0;
 }
