@@ -113,6 +113,7 @@ int Runner::setUp() {
 }
 
 void Runner::afterFrame() {
+    if (frameListener_) frameListener_(*world_);
     if (!prefs_->hasKey(kStageKey)) return;
     const int now = stageStored();
     if (stage_ != now) {
