@@ -12,7 +12,7 @@
 #include "app/RunOptions.h"
 #include "app/Runner.h"
 #include "app/Script.h"
-#include "app/TemporaryFolder.h"
+#include "app/StopSignals.h"
 
 namespace app {
 
@@ -30,7 +30,7 @@ const char* playUsage() {
 }  // namespace
 
 int playCommand(int argc, char** argv) {
-    std::string scriptPath = kDefaultStory;
+    std::string scriptPath = RunOptions::gameFile(kDefaultStory);
     std::string prefsPath;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
@@ -55,17 +55,11 @@ int playCommand(int argc, char** argv) {
         std::fprintf(stderr, "nightward play: %s\n", error.c_str());
         return Runner::kBadInput;
     }
-    std::optional<TemporaryFolder> folder;  // only when no store was named
-    if (prefsPath.empty()) {
-        folder.emplace();
-        if (folder->path().empty()) {
-            std::fprintf(stderr, "nightward play: cannot make a temporary folder for the store\n");
-            return Runner::kBadInput;
-        }
-        prefsPath = (folder->path() / "prefs.db").string();
-    }
     RunOptions options;
-    options.prefsPath = prefsPath;
+    options.prefsPath = prefsPath;  // empty: the runner makes a fresh temporary store
+    options.scriptPath = scriptPath;
+    options.program = "nightward play";
+    StopSignals::install();
     Runner runner(options, stdout);
     return runner.run(*script);
 }

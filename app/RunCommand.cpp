@@ -6,6 +6,7 @@
 #include "app/RunOptions.h"
 #include "app/Runner.h"
 #include "app/Script.h"
+#include "app/StopSignals.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ int runCommand(int argc, char** argv) {
             return Runner::kBadInput;
         }
     }
+    StopSignals::install();
     Runner runner(*options, stdout);
     return runner.run(*script);
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 namespace app {
@@ -20,17 +22,25 @@ bool parseFloat(std::string_view s, float& out) {
 
 }  // namespace
 
+std::string RunOptions::gameFile(const std::string& relative) {
+    const char* root = std::getenv("NIGHTWARD_ROOT");
+    return root && *root ? (std::filesystem::path(root) / relative).string() : relative;
+}
+
 const char* RunOptions::usage() {
     return "usage: nightward run [--prefs FILE] [--scene N] [--script FILE] [--frames N] [--dt S]\n"
-           "                     [--screen WxH] [--index FILE]\n"
+           "                     [--screen WxH] [--index FILE] [--seed N]\n"
            "Starts the game headless and prints one line per event (frame, game time, what happened).\n"
-           "  --prefs FILE   the preference store (default: the user's store)\n"
+           "  --prefs FILE   the preference store, kept afterwards (default: a fresh store in a\n"
+           "                 temporary folder, removed at the end; the player's own save is never touched)\n"
            "  --scene N      the scene to start at, 0 to 12 (default 0)\n"
            "  --script FILE  the commands to play (docs/scripts.md)\n"
            "  --frames N     stop after N frames; without a script the run lasts N frames (default 600)\n"
            "  --dt S         the fixed frame time in seconds (default 1/60)\n"
            "  --screen WxH   the screen size in pixels (default 1920x1080)\n"
            "  --index FILE   the scene index (default content/scenes/index.json)\n"
+           "  --seed N       the seed of every random draw, 0 to 4294967295 (default 20240613):\n"
+           "                 the same seed and script play the same run\n"
            "Exit status: 0 the script ran and every expect held, 1 an expect failed, 2 bad input.\n";
 }
 
@@ -66,6 +76,10 @@ std::optional<RunOptions> RunOptions::parse(int argc, char** argv, std::string& 
         } else if (arg == "--dt") {
             if (!parseFloat(value, o.frameTime) || o.frameTime <= 0.f || o.frameTime > 1.f)
                 return error = bad + " (seconds, above 0 and at most 1)", std::nullopt;
+        } else if (arg == "--seed") {
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), o.seed);
+            if (ec != std::errc() || end != value.data() + value.size())
+                return error = bad + " (a whole number from 0 to 4294967295)", std::nullopt;
         } else if (arg == "--screen") {
             const size_t x = value.find('x');
             int w = 0, h = 0;

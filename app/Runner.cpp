@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr const char* kStageKey = "Progressing";
 constexpr float kTeleportDistance = 1.5f;  // metres between the player and what it is sent to
 constexpr int kNoFrames = 600;             // frames of a run without a script or --frames
+constexpr double kMostWaitFrames = 1e7;    // about 46 hours at 60 frames a second
 
 std::string seconds(double t) {
     char buf[32];
@@ -59,32 +61,57 @@ Runner::~Runner() {
 
 void Runner::event(const std::string& text) {
     const engine::Time& t = world_->time();
+    if (outputLost_) return;
     std::fprintf(out_, "[%llu %ss] %s\n", static_cast<unsigned long long>(t.frameCount),
                  seconds(t.time).c_str(), text.c_str());
-    std::fflush(out_);
+    if (std::fflush(out_) != 0) outputLost_ = true;
+}
+
+bool Runner::stopped() {
+    if (const int signal = StopSignals::received()) {
+        std::fprintf(stderr, "%s: stopped by signal %d\n", options_.program.c_str(), signal);
+        return true;
+    }
+    return outputLost_;
 }
 
 int Runner::stageStored() const {
     return prefs_->getInt(kStageKey, 0);
 }
 
+int Runner::openStore() {
+    std::string path = options_.prefsPath;
+    if (path.empty()) {
+        // A script plays on a store of its own, never on the player's save.
+        freshStore_.emplace("nightward-run");
+        if (!freshStore_->valid()) {
+            std::fprintf(stderr, "%s: cannot make a temporary folder for the store\n",
+                         options_.program.c_str());
+            return kBadInput;
+        }
+        path = freshStore_->file("prefs.db");
+    }
+    prefs_ = engine::Prefs::open(path);
+    if (!prefs_) {
+        std::fprintf(stderr, "%s: cannot open the preference store %s\n", options_.program.c_str(),
+                     path.c_str());
+        return kBadInput;
+    }
+    return kOk;
+}
+
 int Runner::setUp() {
     engine::SceneIndex index;
     engine::LoadError error;
     if (!index.load(options_.indexPath, error)) {
-        std::fprintf(stderr, "nightward run: %s\n", error.message().c_str());
+        std::fprintf(stderr, "%s: %s\n", options_.program.c_str(), error.message().c_str());
         return kBadInput;
     }
-    const std::string prefsPath =
-        options_.prefsPath.empty() ? engine::Prefs::defaultPath() : options_.prefsPath;
-    prefs_ = engine::Prefs::open(prefsPath);
-    if (!prefs_) {
-        std::fprintf(stderr, "nightward run: cannot open the preference store %s\n", prefsPath.c_str());
-        return kBadInput;
-    }
+    if (const int code = openStore(); code != kOk) return code;
     world_ = engine::WorldFactory::create(
         prefs_.get(), index, [this](const engine::LoadError& e) { contentError_ = e.message(); });
     world_->time().fixedFrameTime = options_.frameTime;
+    world_->random().setSeed(options_.seed);
     engine::Input::of(*world_).setScreenSize(options_.screen);
     engine::Log::setSink([this](const std::string& line) {
         logLines_.push_back(line);
@@ -106,7 +133,7 @@ int Runner::setUp() {
     world_->startAt(options_.scene);
     afterFrame();
     if (!contentError_.empty()) {
-        std::fprintf(stderr, "nightward run: %s\n", contentError_.c_str());
+        std::fprintf(stderr, "%s: %s\n", options_.program.c_str(), contentError_.c_str());
         return kBadInput;
     }
     return kOk;
@@ -136,14 +163,16 @@ Runner::Outcome Runner::step(int frames) {
                                                        : engine::Vec3(-3.f, 0.f, 0.f));
             if (shakeFramesLeft_ == 0) input.setAcceleration(engine::Vec3(0.f, -1.f, 0.f));
         }
+        if (stopped()) return kFailed;
         world_->step();
         afterFrame();
         if (!contentError_.empty()) {
-            std::fprintf(stderr, "nightward run: %s\n", contentError_.c_str());
+            std::fprintf(stderr, "%s: %s\n", options_.program.c_str(), contentError_.c_str());
             return kBadInput;
         }
         if (world_->quitRequested()) {
             event("the game quit");
+            quit_ = true;
             return kOk;
         }
     }
@@ -153,8 +182,8 @@ Runner::Outcome Runner::step(int frames) {
 Runner::Outcome Runner::fail(const ScriptCommand& c, int code, const std::string& reason) {
     event("line " + std::to_string(c.line) + ": " + c.text + ": " + reason);
     if (code == kBadInput)
-        std::fprintf(stderr, "nightward run: %s: line %d: %s\n", options_.scriptPath.c_str(), c.line,
-                     reason.c_str());
+        std::fprintf(stderr, "%s: %s: line %d: %s\n", options_.program.c_str(), options_.scriptPath.c_str(),
+                     c.line, reason.c_str());
     return code;
 }
 
@@ -166,8 +195,8 @@ engine::GameObject* Runner::named(const std::string& name) const {
 Runner::Outcome Runner::waitSeconds(const ScriptCommand& c) {
     const double target = world_->time().time + c.seconds;
     // Game time stands still while paused; give up well after the time should have passed.
-    const int most = static_cast<int>(std::ceil(c.seconds / options_.frameTime)) * 10 + 10;
-    for (int i = 0; i < most; ++i) {
+    const int64_t most = static_cast<int64_t>(std::ceil(c.seconds / options_.frameTime)) * 10 + 10;
+    for (int64_t i = 0; i < most; ++i) {
         if (world_->time().time >= target - 1e-9) return std::nullopt;
         if (Outcome o = step(1)) return o;
     }
@@ -226,7 +255,7 @@ Runner::Outcome Runner::expectPref(const ScriptCommand& c) {
         return report(c, c.value == std::to_string(stored), "int " + std::to_string(stored));
     }
     const float stored = prefs_->getFloat(c.name, 0.f);
-    const double wanted = std::stod(c.value);
+    const double wanted = c.real;
     const bool held = std::abs(stored - wanted) <= 1e-5 * std::max(1.0, std::abs(wanted));
     std::ostringstream s;
     s << "float " << stored;
@@ -329,9 +358,28 @@ Runner::Outcome Runner::execute(const ScriptCommand& c) {
 
 void Runner::writePref(const ScriptCommand& c) {
     if (c.isFloat)
-        prefs_->setFloat(c.name, std::stof(c.value));
+        prefs_->setFloat(c.name, static_cast<float>(c.real));
     else
-        prefs_->setInt(c.name, std::stoi(c.value));
+        prefs_->setInt(c.name, static_cast<int>(c.real));
+}
+
+int Runner::checkWaits(const Script& script) {
+    for (const ScriptCommand& c : script.commands()) {
+        if (c.kind != ScriptCommand::Kind::WaitSeconds || c.seconds / options_.frameTime <= kMostWaitFrames)
+            continue;
+        std::fprintf(stderr, "%s: %s: line %d: wait %gs is too long to play: over %.0f frames of %g s\n",
+                     options_.program.c_str(), options_.scriptPath.c_str(), c.line, c.seconds,
+                     kMostWaitFrames, static_cast<double>(options_.frameTime));
+        return kBadInput;
+    }
+    return kOk;
+}
+
+Runner::Outcome Runner::unplayed(const std::vector<ScriptCommand>& commands, size_t next) {
+    if (next >= commands.size()) return std::nullopt;
+    const ScriptCommand& c = commands[next];
+    event("line " + std::to_string(c.line) + ": " + c.text + ": not played, the game quit before it");
+    return kFailed;
 }
 
 int Runner::run(const Script& script) {
@@ -341,9 +389,13 @@ int Runner::run(const Script& script) {
     size_t prelude = 0;
     while (prelude < commands.size() && commands[prelude].kind == ScriptCommand::Kind::PrefSet) ++prelude;
     preludeCommands_.assign(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(prelude));
+    if (const int code = checkWaits(script); code != kOk) return code;
     if (const int code = setUp(); code != kOk) return code;
-    for (size_t i = prelude; i < commands.size(); ++i)
-        if (Outcome o = execute(commands[i])) return *o;
+    for (size_t i = prelude; i < commands.size(); ++i) {
+        Outcome o = execute(commands[i]);
+        if (quit_) return unplayed(commands, i + 1).value_or(o.value_or(kOk));
+        if (o) return *o;
+    }
     const bool scripted = !script.commands().empty();
     const int limit = options_.frames.value_or(scripted ? 0 : kNoFrames);
     const int left = limit - static_cast<int>(world_->time().frameCount);

@@ -10,6 +10,7 @@
 
 #include "app/RunOptions.h"
 #include "app/Script.h"
+#include "engine/core/TemporaryFolder.h"
 
 namespace engine {
 class GameObject;
@@ -43,6 +44,10 @@ class Runner {
     using Outcome = std::optional<int>;
 
     int setUp();
+    int openStore();
+    int checkWaits(const Script& script);
+    Outcome unplayed(const std::vector<ScriptCommand>& commands, size_t next);
+    bool stopped();
     Outcome execute(const ScriptCommand& c);
     Outcome step(int frames);
     Outcome waitSeconds(const ScriptCommand& c);
@@ -61,6 +66,7 @@ class Runner {
     RunOptions options_;
     std::function<void(const engine::World&)> frameListener_;
     std::FILE* out_;
+    std::optional<engine::TemporaryFolder> freshStore_;  // the store's folder when none was named
     std::unique_ptr<engine::Prefs> prefs_;
     std::unique_ptr<engine::World> world_;
     std::vector<std::string> logLines_;
@@ -68,9 +74,10 @@ class Runner {
     std::optional<int> stage_;
     std::string contentError_;
     int shakeFramesLeft_ = 0;
-    std::vector<std::pair<int, int>> fingers_;
-    std::vector<ScriptCommand>
-        preludeCommands_;  // `pref set` lines applied before the start  // script touch id, finger id
+    bool quit_ = false;                           // the game asked to quit
+    bool outputLost_ = false;                     // the printed road has nowhere to go (a closed pipe)
+    std::vector<std::pair<int, int>> fingers_;    // script touch id, finger id
+    std::vector<ScriptCommand> preludeCommands_;  // `pref set` lines applied before the start
 };
 
 }  // namespace app

@@ -1,10 +1,11 @@
 #include "app/Script.h"
 
 #include <fstream>
-#include <sstream>
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 namespace app {
@@ -95,6 +96,17 @@ void expectCount(const std::vector<std::pair<std::string, bool>>& w, size_t leas
     if (w.size() < least || w.size() > most) throw LineFault{std::string("usage: ") + usage};
 }
 
+// A number a 32-bit float holds (0, or a normal float); stored and expected preference
+// values must be one, so nothing is silently rounded to 0 or infinity.
+double toFloatValue(const std::string& word, const char* what) {
+    const double v = toNumber(word, what);
+    const double size = std::abs(v);
+    if (v != 0.0 && (size < std::numeric_limits<float>::min() || size > std::numeric_limits<float>::max()))
+        throw LineFault{"\"" + word + "\" for " + what +
+                        " is not a value a float can hold (0, or 1.2e-38 to 3.4e38 in size)"};
+    return v;
+}
+
 bool toBool(const std::string& word) {
     if (word == "true") return true;
     if (word == "false") return false;
@@ -125,7 +137,7 @@ ScriptCommand parseExpect(const std::vector<std::pair<std::string, bool>>& w) {
         c.kind = Kind::ExpectPref;
         c.name = w[2].first;
         c.value = w[3].first;
-        if (c.value != "absent") toNumber(c.value, "the expected value");
+        if (c.value != "absent") c.real = toFloatValue(c.value, "the expected value");
     } else if (what == "log") {
         expectCount(w, 3, 3, "expect log \"line\"");
         if (!w[2].second) throw LineFault{"the expected log line must be in double quotes"};
@@ -194,10 +206,7 @@ ScriptCommand parseLine(const std::vector<std::pair<std::string, bool>>& w) {
             throw LineFault{"pref set needs int or float, got \"" + w[3].first + "\""};
         c.isFloat = w[3].first == "float";
         c.value = w[4].first;
-        if (c.isFloat)
-            toNumber(c.value, "the value");
-        else
-            toInt(c.value, "the value");
+        c.real = c.isFloat ? toFloatValue(c.value, "the value") : toInt(c.value, "the value");
     } else if (verb == "expect") {
         c = parseExpect(w);
     } else {
@@ -237,14 +246,30 @@ std::optional<Script> Script::parse(std::string_view text, std::string& error) {
 }
 
 std::optional<Script> Script::load(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "the script " + path + " is a folder, not a file";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open the script " + path;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::optional<Script> script = parse(text.str(), error);
+    // Read at most one byte past the limit: a device such as /dev/zero never ends.
+    std::string text(kMostBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMostBytes) {
+        error = "the script " + path + " is over " + std::to_string(kMostBytes >> 20) +
+                " MiB, too big for a script";
+        return std::nullopt;
+    }
+    if (in.bad()) {
+        error = "cannot read the script " + path;
+        return std::nullopt;
+    }
+    std::optional<Script> script = parse(text, error);
     if (!script) error = path + ": " + error;
     return script;
 }

@@ -40,6 +40,7 @@ struct ScriptCommand {
     TouchAction action = TouchAction::Down;
     std::string name;      ///< object name, key name or preference key
     std::string value;     ///< expected text, or a preference value as written
+    double real = 0.0;     ///< that preference value as a number
     bool isFloat = false;  ///< pref set ... float
     bool flag = false;     ///< expect active NAME true|false
 };
@@ -47,6 +48,9 @@ struct ScriptCommand {
 /// A parsed script.
 class Script {
   public:
+    /// The largest script file read; anything bigger is refused.
+    static constexpr size_t kMostBytes = 1 << 20;
+
     /// Parses a script; returns nothing and fills error ("line N: reason") on a fault.
     static std::optional<Script> parse(std::string_view text, std::string& error);
     /// Reads and parses a script file; returns nothing and fills error when it cannot.

@@ -15,6 +15,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/prefs/Prefs.h"
 
 namespace {
@@ -29,11 +30,15 @@ constexpr const char* kHolderKeys[] = {
     "Disk",        "Updt",    "APK",      "SourceUpdate", "Noup",     "Lang",     "Graph"};
 static_assert(std::size(kHolderKeys) == 31);
 
+// One folder of this run's own (under NW_BENCH_DIR when set), removed when the program ends.
 fs::path benchFolder() {
     const char* dir = std::getenv("NW_BENCH_DIR");
-    const fs::path folder = (dir && *dir ? fs::path(dir) : fs::temp_directory_path()) / "nw-prefs-bench";
-    fs::create_directories(folder);
-    return folder;
+    static const engine::TemporaryFolder folder("nw-prefs-bench", dir && *dir ? fs::path(dir) : fs::path());
+    if (!folder.valid()) {
+        std::fprintf(stderr, "nw_bench_prefs: cannot make a temporary folder\n");
+        std::exit(1);
+    }
+    return folder.path();
 }
 
 // A store on disk that holds every holder key already.

@@ -384,6 +384,85 @@ const LocalizedText Texts::ShakeYourPhone{{
     "(Встряхните телефон)",
 }};
 
+// --- settings panels, main menu and settings values ---
+
+const LocalizedText Texts::MenuContinue{{"CONTINUE", "続行", "继续", "계속하기", "Продолжить"}};
+const LocalizedText Texts::MenuNewGame{{"NEW GAME", "新しいゲーム", "新游戏", "새 게임", "Новая игра"}};
+const LocalizedText Texts::MenuCredits{{"CREDITS", "クレジット", "制作人员", "크레딧", "Титры"}};
+const LocalizedText Texts::MenuExit{{"EXIT", "終了", "退出", "나가기", "Выйти"}};
+const LocalizedText Texts::MenuPressAny{{
+    "Tap anywhere to Start",
+    "どこでもタップして開始",
+    "按任意键开始",
+    "아무 키나 눌러서 시작하세요",
+    "Нажмите любую клавишу для начала",
+}};
+const LocalizedText Texts::MenuResetProgress{{
+    "Are you sure?\nyour progress will return to zero.",
+    "本当によろしいですか？\n進行状況はゼロに戻ります。",
+    "你确定吗？\n你的进度将归零。",
+    "정말 하시겠어요?\n진행 상황이 처음으로 돌아갑니다.",
+    "Вы уверены?\nВаш прогресс будет сброшен.",
+}};
+const LocalizedText Texts::MenuYes{{"Yes.", "はい。", "是的。", "네.", "Да."}};
+const LocalizedText Texts::MenuNo{{"No.", "いいえ。", "不。", "아니요.", "Нет."}};
+const LocalizedText Texts::MenuExtrasPanel{{
+    "Please Finish the game first \nbefore accessing the extras.",
+    "エクストラを見るには、\n先にゲームをクリアしてください。",
+    "请先通关游戏，\n再查看额外内容。",
+    "추가 콘텐츠를 보려면 먼저 게임을 끝내 주세요.",
+    "Сначала пройдите игру,\nчтобы открыть дополнительные материалы.",
+}};
+const LocalizedText Texts::MenuExtras{{"EXTRAS", "エクストラ", "额外内容", "추가 콘텐츠", "Дополнительно"}};
+const LocalizedText Texts::MenuOk{{"Ok.", "了解", "好的。", "알겠어요.", "Хорошо."}};
+
+const LocalizedText Texts::SettingsTitle{{"Settings", "設定", "设置", "설정", "Настройки"}};
+const LocalizedText Texts::SettingsSubtitle{{"Subtitle", "サブタイトル", "字幕", "자막", "Субтитры"}};
+const LocalizedText Texts::SettingsGraphics{{"Graphics", "グラフィックス", "图形", "그래픽", "Графика"}};
+const LocalizedText Texts::SettingsMusicVolume{{
+    "Music Volume", "音楽の音量", "音乐音量", "음악 볼륨", "Громкость музыки"}};
+const LocalizedText Texts::SettingsSfxVolume{{
+    "SFX Volume", "効果音の音量", "SFX 音量", "효과음 볼륨", "Громкость звуковых эффектов"}};
+const LocalizedText Texts::SettingsMouseSensitivity{{
+    "Mouse Sensitivity", "感度", "灵敏度", "민감도", "Чувствительность"}};
+const LocalizedText Texts::SettingsSensitivity{{"Sensitivity", "感度", "灵敏度", "민감도", "Чувствительность"}};
+const LocalizedText Texts::SettingsGamma{{
+    "Adjust the gamma by moving the slider until objects are barely visible",
+    "物がかろうじて見えるくらいになるまで、スライダーを動かしてガンマを調整してください",
+    "移动滑块调整伽马值，直到物体勉强可见",
+    "물체가 겨우 보일 때까지 슬라이더를 움직여 감마를 조정하세요",
+    "Настройте гамму ползунком так, чтобы предметы были едва различимы",
+}};
+const LocalizedText Texts::SettingsResume{{"Resume", "再開", "继续", "재개", "Возобновить"}};
+const LocalizedText Texts::SettingsGoToMainMenu{{
+    "Go to main menu", "メインメニューに戻る", "前往主菜单", "메인 메뉴로 이동", "Перейти в главное меню"}};
+const LocalizedText Texts::SettingsExit{{"Exit", "終了する", "退出", "나가기", "Выйти"}};
+const LocalizedText Texts::SettingsEnterDone{{
+    "Enter if done", "完了したら入る", "完成后进入", "완료되면 들어오세요", "Войдите, если закончено"}};
+const LocalizedText Texts::SettingsLanguage{{"ENGLISH", "JAPANESE", "CHINESE", "KOREAN", "RUSSIAN"}};
+
+const LocalizedText Texts::GraphicsHigh{{"HIGH", "非常に高い", "高", "높음", "ВЫСОКИЙ"}};
+const LocalizedText Texts::GraphicsMedium{{"MEDIUM", "高", "中", "중간", "СРЕДНИЙ"}};
+const LocalizedText Texts::GraphicsLow{{"LOW", "低", "低", "낮음", "НИЗКИЙ"}};
+
+const LocalizedText Texts::SettingsReduceFlashing{{
+    "Reduce flashing and shaking",
+    "点滅と揺れを抑える",
+    "减少闪烁和晃动",
+    "깜빡임과 흔들림 줄이기",
+    "Меньше вспышек и тряски",
+}};
+const LocalizedText Texts::SettingsLeftHanded{{
+    "Left-handed layout", "左利き用レイアウト", "左手布局", "왼손잡이 배치", "Раскладка для левшей"}};
+const LocalizedText Texts::SettingsFrameRate{{
+    "Frame rate limit", "フレームレート上限", "帧率上限", "프레임 속도 제한", "Ограничение частоты кадров"}};
+const LocalizedText Texts::SettingsSafeArea{{"Safe area", "セーフエリア", "安全区域", "안전 영역", "Безопасная зона"}};
+const LocalizedText Texts::SettingOn{{"ON", "オン", "开", "켜짐", "ВКЛ"}};
+const LocalizedText Texts::SettingOff{{"OFF", "オフ", "关", "꺼짐", "ВЫКЛ"}};
+const LocalizedText Texts::SubtitleSmall{{"SMALL", "小", "小", "작게", "МЕЛКИЕ"}};
+const LocalizedText Texts::SubtitleMedium{{"MEDIUM", "中", "中", "보통", "СРЕДНИЕ"}};
+const LocalizedText Texts::SubtitleLarge{{"LARGE", "大", "大", "크게", "КРУПНЫЕ"}};
+
 void Texts::write(engine::Label* label, const LocalizedText& text, int language, std::string_view suffix) {
     const std::string* form = text.form(language);
     if (!label || !form) return;

@@ -107,6 +107,54 @@ struct Texts {
     /// Barriers: the chosen item is put away.
     static const LocalizedText ShakeYourPhone;
 
+    // --- settings panels, main menu and settings values ---
+    /// Main-menu words (the main menu's labels).
+    static const LocalizedText MenuContinue;
+    static const LocalizedText MenuNewGame;
+    static const LocalizedText MenuCredits;
+    static const LocalizedText MenuExit;
+    static const LocalizedText MenuPressAny;
+    /// The new-game confirmation (two lines).
+    static const LocalizedText MenuResetProgress;
+    static const LocalizedText MenuYes;
+    static const LocalizedText MenuNo;
+    /// The notice that the game must be finished before the extras (one line in Korean).
+    static const LocalizedText MenuExtrasPanel;
+    static const LocalizedText MenuExtras;
+    static const LocalizedText MenuOk;
+    /// Settings-panel words.
+    static const LocalizedText SettingsTitle;
+    static const LocalizedText SettingsSubtitle;
+    static const LocalizedText SettingsGraphics;
+    static const LocalizedText SettingsMusicVolume;
+    static const LocalizedText SettingsSfxVolume;
+    /// The sensitivity slider: "Mouse Sensitivity" in game, "Sensitivity" before a new game.
+    static const LocalizedText SettingsMouseSensitivity;
+    static const LocalizedText SettingsSensitivity;
+    /// The gamma page's instruction.
+    static const LocalizedText SettingsGamma;
+    static const LocalizedText SettingsResume;
+    static const LocalizedText SettingsGoToMainMenu;
+    /// The panel before a new game: leave it, or go on.
+    static const LocalizedText SettingsExit;
+    static const LocalizedText SettingsEnterDone;
+    /// Names the current language, in English capitals in every language.
+    static const LocalizedText SettingsLanguage;
+    /// The graphics levels 0 high, 1 medium, 2 low.
+    static const LocalizedText GraphicsHigh;
+    static const LocalizedText GraphicsMedium;
+    static const LocalizedText GraphicsLow;
+    /// The comfort settings' headings and values.
+    static const LocalizedText SettingsReduceFlashing;
+    static const LocalizedText SettingsLeftHanded;
+    static const LocalizedText SettingsFrameRate;
+    static const LocalizedText SettingsSafeArea;
+    static const LocalizedText SettingOn;
+    static const LocalizedText SettingOff;
+    static const LocalizedText SubtitleSmall;
+    static const LocalizedText SubtitleMedium;
+    static const LocalizedText SubtitleLarge;
+
     /// Writes the form for the language index, followed by suffix, into the label; writes
     /// nothing for an index outside 0 to 4 (the label keeps its last text) or a missing label.
     static void write(engine::Label* label, const LocalizedText& text, int language,

@@ -10,7 +10,6 @@
 #include "app/RunOptions.h"
 #include "app/Runner.h"
 #include "app/Script.h"
-#include "app/TemporaryFolder.h"
 #include "app/window/GameWindow.h"
 #include "app/window/SizeOption.h"
 #include "engine/core/World.h"
@@ -100,13 +99,9 @@ int shotCommand(int argc, char** argv) {
         std::fprintf(stderr, "nightward shot: %s\n", error.c_str());
         return Runner::kBadInput;
     }
-    std::optional<TemporaryFolder> folder;
     RunOptions run;
-    run.prefsPath = o->prefsPath;
-    if (run.prefsPath.empty()) {
-        folder.emplace();
-        run.prefsPath = (folder->path() / "prefs.db").string();
-    }
+    run.prefsPath = o->prefsPath;  // empty: the runner makes a fresh temporary store
+    run.program = "nightward shot";
     run.scriptPath = o->scriptPath;
     run.scene = o->scene;
     run.frames = o->frame;

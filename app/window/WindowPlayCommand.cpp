@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Commands.h"
+#include "app/RunOptions.h"
 #include "app/Runner.h"
 #include "app/window/GameWindow.h"
 #include "app/window/SizeOption.h"
@@ -25,8 +26,6 @@
 namespace app {
 
 namespace {
-
-constexpr const char* kIndex = "content/scenes/index.json";
 
 const char* windowPlayUsage() {
     return "usage: nightward play [--prefs FILE] [--scene N] [--size WxH] [--fullscreen]\n"
@@ -87,7 +86,7 @@ int playWindowed(const PlayOptions& o, GameWindow& window) {
     std::string error;
     engine::SceneIndex index;
     engine::LoadError loadError;
-    if (!index.load(kIndex, loadError)) {
+    if (!index.load(RunOptions().indexPath, loadError)) {
         std::fprintf(stderr, "nightward play: %s\n", loadError.message().c_str());
         return Runner::kBadInput;
     }

@@ -10,6 +10,26 @@
 
 namespace engine {
 
+namespace {
+uint64_t gNextComponentGeneration = 1;
+}  // namespace
+
+Component::Component() : generation_(gNextComponentGeneration++) {}
+
+bool Component::isLive(const ObjectRef& object, const Component* component, uint64_t generation,
+                       uint32_t& slotHint) {
+    const GameObject* owner = object.get();
+    if (!owner) return false;
+    const auto& list = owner->components();
+    if (slotHint >= list.size() || list[slotHint].get() != component) {
+        const auto at = std::find_if(list.begin(), list.end(),
+                                     [component](const auto& c) { return c.get() == component; });
+        if (at == list.end()) return false;
+        slotHint = static_cast<uint32_t>(at - list.begin());
+    }
+    return component->generation_ == generation && !component->removed_;
+}
+
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -18,7 +18,7 @@ struct TypeInfo;
 class Component {
   public:
     virtual ~Component() = default;
-    Component() = default;
+    Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -33,6 +33,12 @@ class Component {
     bool isActiveAndEnabled() const;
     /// True once the component was removed or its object destroyed.
     bool removed() const { return removed_; }
+    /// Unique for the whole process: tells this component from a later one at the same address.
+    uint64_t generation() const { return generation_; }
+    /// True when the component is still on the live object and not removed. Reads the object's
+    /// component list, never the component itself, so a freed one is safe to ask about.
+    static bool isLive(const ObjectRef& object, const Component* component, uint64_t generation,
+                       uint32_t& slotHint);
 
     /// The object this component sits on.
     GameObject& gameObject() const { return *owner_; }
@@ -83,6 +89,7 @@ class Component {
     // frame loop tests one flag on the component itself.
     void refreshRunnable();
     GameObject* owner_ = nullptr;
+    uint64_t generation_;
     bool runnable_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -92,7 +99,7 @@ class Component {
 };
 
 /// A generation-checked reference to a component of type T: reads as null once the
-/// component's object is destroyed.
+/// component is removed or its object destroyed, even after either was freed.
 template <class T>
 class Ref {
   public:
@@ -101,14 +108,14 @@ class Ref {
     /// Refers to the given component.
     Ref(T* component)  // NOLINT(google-explicit-constructor)
         : object_(component ? &static_cast<const Component*>(component)->gameObject() : nullptr),
-          component_(component) {}
+          component_(component),
+          generation_(component ? static_cast<const Component*>(component)->generation() : 0) {}
     template <class U>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}  // NOLINT
 
     /// The component, or null when it (or its object) is gone or was never set.
     T* get() const {
-        if (!component_ || !object_.get() || static_cast<const Component*>(component_)->removed())
-            return nullptr;
+        if (!component_ || !Component::isLive(object_, component_, generation_, slotHint_)) return nullptr;
         return component_;
     }
     T* operator->() const { return get(); }
@@ -119,6 +126,8 @@ class Ref {
   private:
     ObjectRef object_;
     T* component_ = nullptr;
+    uint64_t generation_ = 0;
+    mutable uint32_t slotHint_ = 0;  // where the component sat in its object's list last time
 };
 
 }  // namespace engine

@@ -5,14 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-namespace {
-// Game time is a double summed frame by frame; allow for its rounding.
-constexpr double kTimeEpsilon = 1e-7;
-}  // namespace
 
 void DelayedCalls::schedule(Component& component, const OperationInfo& op, double due) {
     Call call{due, nextSequence_++, component.gameObject().ref(), &component, &op};

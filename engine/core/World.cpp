@@ -61,6 +61,7 @@ void World::doLoad(int sceneIndex) {
     destroyMarked();
     delayedCalls_.clear();
     routines_.clear();
+    timedDestructions_.clear();
 
     sceneIndex_ = sceneIndex;
     const SceneRegistry::Builder* builder = scenes_.builder(sceneIndex);
@@ -125,6 +126,23 @@ void World::destroy(GameObject& object) {
     if (object.destroyed_) return;
     markDestroyed(object);
     destructionPending_ = true;
+}
+
+void World::destroy(GameObject& object, float seconds) {
+    if (object.destroyed_) return;
+    if (!(seconds > 0.f)) return destroy(object);
+    timedDestructions_.push_back({object.ref(), time_.time + seconds});
+}
+
+void World::destroyDue() {
+    if (timedDestructions_.empty()) return;
+    std::erase_if(timedDestructions_, [this](const TimedDestruction& t) {
+        GameObject* object = t.object.get();
+        if (!object) return true;
+        if (t.due > time_.time + kTimeEpsilon) return false;
+        destroy(*object);
+        return true;
+    });
 }
 
 void World::destroy(Component& component) {
@@ -244,6 +262,7 @@ void World::step(float unscaledDelta) {
     runPendingStarts();
     runUpdates();
     delayedCalls_.runDue(time_.time, traceCalls_);
+    destroyDue();
     routines_.resumeDue(time_.time, time_.frameCount);
     phase(FramePhase::AfterUpdate);
     phase(FramePhase::Animation);

@@ -12,6 +12,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routines.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/System.h"
@@ -56,6 +57,9 @@ class World {
     GameObject* instantiate(const ObjectTemplate& tmpl, const Vec3& position, const Quat& rotation);
     /// Marks the object and everything below it; they go at the end of the frame.
     void destroy(GameObject& object);
+    /// Destroys the object once this many seconds of game time have passed (a pause holds
+    /// the count); zero or less destroys it now. A scene load drops what is still waiting.
+    void destroy(GameObject& object, float seconds);
     /// Removes one component at the end of the frame (references to it read as absent at once).
     void destroy(Component& component);
     /// The live object with this id, or null.
@@ -134,6 +138,8 @@ class World {
     /// The preference store (null when the World runs without one).
     Prefs* prefs() const { return prefs_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
+    /// The run's one random source; its seed decides every draw of the game.
+    Random& random() { return random_; }
     Routines& routines() { return routines_; }
 
     /// Logs every delayed call as it runs ("invoke Class.Operation").
@@ -155,6 +161,7 @@ class World {
     void runLateUpdates();
     void endOfFrame();
     void destroyMarked();
+    void destroyDue();
     void deleteObject(GameObject* object);
     void doLoad(int sceneIndex);
     void phase(FramePhase p);
@@ -163,6 +170,10 @@ class World {
     struct Slot {
         std::unique_ptr<GameObject> object;
         uint32_t generation = 0;
+    };
+    struct TimedDestruction {
+        ObjectRef object;
+        double due;
     };
     struct SystemEntry {
         std::type_index type;
@@ -174,6 +185,8 @@ class World {
     Time time_;
     DelayedCalls delayedCalls_;
     Routines routines_;
+    Random random_;
+    std::vector<TimedDestruction> timedDestructions_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<GameObject*> objects_;

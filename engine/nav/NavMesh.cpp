@@ -171,36 +171,54 @@ bool NavMesh::build(const std::vector<float>& vertices, const std::vector<int>& 
 }
 
 std::optional<Vec3> NavMesh::nearestPoint(const Vec3& point) const {
+    auto found = locate(point);
+    if (!found) return std::nullopt;
+    return found->position;
+}
+
+std::optional<MeshPoint> NavMesh::locate(const Vec3& point) const {
     if (!query_) return std::nullopt;
     dtPolyRef ref = 0;
     float nearest[3];
     const float p[3] = {point.x, point.y, point.z};
     if (dtStatusFailed(query_->findNearestPoly(p, kSearchExtents, filter_.get(), &ref, nearest)) || !ref)
         return std::nullopt;
-    return Vec3(nearest[0], nearest[1], nearest[2]);
+    return MeshPoint{ref, Vec3(nearest[0], nearest[1], nearest[2])};
+}
+
+std::optional<PolygonPath> NavMesh::findPolygons(const MeshPoint& start, const Vec3& goal) const {
+    auto end = locate(goal);
+    if (!end || !start.polygon) return std::nullopt;
+    const float from[3] = {start.position.x, start.position.y, start.position.z};
+    const float to[3] = {end->position.x, end->position.y, end->position.z};
+    int count = 0;
+    if (dtStatusFailed(query_->findPath(start.polygon, end->polygon, from, to, filter_.get(),
+                                        polygons_.data(), &count, kMaxPathPolygons)) ||
+        count == 0)
+        return std::nullopt;
+    PolygonPath path{polygons_.data(), count, end->position, true};
+    // A partial path ends at the point of its last polygon nearest to the goal.
+    const dtPolyRef last = polygons_[static_cast<size_t>(count - 1)];
+    if (last != end->polygon) {
+        const float g[3] = {goal.x, goal.y, goal.z};
+        float closest[3];
+        query_->closestPointOnPoly(last, g, closest, nullptr);
+        path.end = Vec3(closest[0], closest[1], closest[2]);
+        path.complete = false;
+    }
+    return path;
 }
 
 bool NavMesh::findPath(const Vec3& start, const Vec3& end, std::vector<Vec3>& corners) const {
     corners.clear();
-    if (!query_) return false;
-    const float s[3] = {start.x, start.y, start.z}, e[3] = {end.x, end.y, end.z};
-    dtPolyRef startRef = 0, endRef = 0;
-    float from[3], to[3];
-    if (dtStatusFailed(query_->findNearestPoly(s, kSearchExtents, filter_.get(), &startRef, from)) ||
-        !startRef)
-        return false;
-    if (dtStatusFailed(query_->findNearestPoly(e, kSearchExtents, filter_.get(), &endRef, to)) || !endRef)
-        return false;
-    int count = 0;
-    if (dtStatusFailed(query_->findPath(startRef, endRef, from, to, filter_.get(), polygons_.data(), &count,
-                                        kMaxPathPolygons)) ||
-        count == 0)
-        return false;
-    // A partial path ends at the point of its last polygon nearest to the goal.
-    if (polygons_[static_cast<size_t>(count - 1)] != endRef)
-        query_->closestPointOnPoly(polygons_[static_cast<size_t>(count - 1)], e, to, nullptr);
+    auto from = locate(start);
+    if (!from) return false;
+    auto path = findPolygons(*from, end);
+    if (!path) return false;
+    const float s[3] = {from->position.x, from->position.y, from->position.z};
+    const float e[3] = {path->end.x, path->end.y, path->end.z};
     int cornerCount = 0;
-    if (dtStatusFailed(query_->findStraightPath(from, to, polygons_.data(), count, straight_.data(), nullptr,
+    if (dtStatusFailed(query_->findStraightPath(s, e, path->polygons, path->count, straight_.data(), nullptr,
                                                 nullptr, &cornerCount, kMaxCorners)) ||
         cornerCount == 0)
         return false;

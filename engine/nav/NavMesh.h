@@ -25,6 +25,23 @@ struct NavMeshSettings {
     float cellHeight = 0.1f;
 };
 
+/// A point on the mesh and the polygon it lies in.
+struct MeshPoint {
+    unsigned int polygon = 0;
+    Vec3 position{0.f};
+};
+
+/// A path of polygons from a mesh point towards a goal. The polygons live in the mesh's scratch
+/// buffer and are valid until its next query.
+struct PolygonPath {
+    const unsigned int* polygons = nullptr;
+    int count = 0;
+    /// Where the path ends: the goal, or the reachable point nearest to it.
+    Vec3 end{0.f};
+    /// True when the path reaches the goal's polygon.
+    bool complete = false;
+};
+
 /// One built mesh and its query object. Queries reuse fixed buffers: none allocates.
 class NavMesh {
   public:
@@ -40,12 +57,18 @@ class NavMesh {
     bool ready() const { return query_ != nullptr; }
     /// The closest point on the mesh within a few metres of a point, if any.
     std::optional<Vec3> nearestPoint(const Vec3& point) const;
+    /// The closest mesh point and its polygon within a few metres of a point, if any.
+    std::optional<MeshPoint> locate(const Vec3& point) const;
+    /// The polygons from a mesh point towards a goal; empty when the goal is off the mesh or
+    /// nothing leads towards it.
+    std::optional<PolygonPath> findPolygons(const MeshPoint& start, const Vec3& goal) const;
     /// The corners of the path from start to end (start first). When the end cannot be reached
     /// the path leads to the reachable point nearest to it. False when there is no path at all.
     bool findPath(const Vec3& start, const Vec3& end, std::vector<Vec3>& corners) const;
 
-    /// Detour's query object and filter underneath (for benchmarks that compare against Detour itself).
-    const dtNavMeshQuery* detourQuery() const { return query_.get(); }
+    /// Detour's query object and filter underneath (for the agents' corridors, and for benchmarks
+    /// that compare against Detour itself).
+    dtNavMeshQuery* detourQuery() const { return query_.get(); }
     const dtQueryFilter& detourFilter() const { return *filter_; }
 
     /// Longest path, in polygons, that a query follows.

@@ -1,11 +1,19 @@
 #include "engine/nav/NavMeshAgent.h"
 
+#include <DetourLocalBoundary.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourPathCorridor.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/nav/AgentAvoidance.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/Navigation.h"
 
@@ -17,7 +25,9 @@ NW_REGISTER(NavMeshAgent) {
     type.field("acceleration", &NavMeshAgent::acceleration);
     type.field("stoppingDistance", &NavMeshAgent::stoppingDistance);
     type.field("baseOffset", &NavMeshAgent::baseOffset);
+    type.field("radius", &NavMeshAgent::radius);
     type.field("isStopped", &NavMeshAgent::isStopped);
+    type.field("updateRotation", &NavMeshAgent::updateRotation);
 }
 
 namespace {
@@ -25,16 +35,34 @@ namespace {
 constexpr float kSameDestination = 1e-4f;
 // The object moved by more than this since the agent placed it: it was moved by hand.
 constexpr float kMovedByHand = 1e-3f;
+
+// Scratch buffers of the corner queries (everything runs on the main thread).
+struct CornerScratch {
+    std::array<float, NavMesh::kMaxCorners * 3> points{};
+    std::array<unsigned char, NavMesh::kMaxCorners> flags{};
+    std::array<dtPolyRef, NavMesh::kMaxCorners> polygons{};
+};
+CornerScratch& cornerScratch() {
+    static CornerScratch scratch;
+    return scratch;
+}
+
+Vec3 toVec(const float* p) {
+    return {p[0], p[1], p[2]};
+}
 }  // namespace
 
-NavMeshAgent::NavMeshAgent() = default;
+NavMeshAgent::NavMeshAgent()
+    : corridor_(std::make_unique<dtPathCorridor>()), boundary_(std::make_unique<dtLocalBoundary>()) {
+    corridor_->init(NavMesh::kMaxPathPolygons);
+}
 
 NavMeshAgent::~NavMeshAgent() {
     if (navigation_) navigation_->removeAgent(*this);
 }
 
 void NavMeshAgent::awake() {
-    corners_.reserve(NavMesh::kMaxCorners);
+    corners_.reserve(NavMesh::kMaxCorners + 1);
     if (auto* nav = world().system<Navigation>()) nav->addAgent(*this);
 }
 
@@ -55,8 +83,10 @@ bool NavMeshAgent::setDestination(const Vec3& target) {
 
 void NavMeshAgent::resetPath() {
     corners_.clear();
+    if (corridor_->getPathCount() > 0) corridor_->reset(corridor_->getFirstPoly(), corridor_->getPos());
     pending_ = false;
     hasDestination_ = false;
+    status_ = NavMeshPathStatus::Complete;
     remainingDistance_ = 0.f;
     velocity_ = Vec3(0.f);
     currentSpeed_ = 0.f;
@@ -64,9 +94,10 @@ void NavMeshAgent::resetPath() {
 
 bool NavMeshAgent::warp(const Vec3& position) {
     if (!navigation_) return false;
-    auto point = navigation_->mesh().nearestPoint(position - Vec3(0.f, baseOffset, 0.f));
+    auto point = navigation_->mesh().locate(position - Vec3(0.f, baseOffset, 0.f));
     if (!point) return false;
-    position_ = *point;
+    position_ = point->position;
+    corridor_->reset(point->polygon, &position_.x);
     onMesh_ = true;
     corners_.clear();
     if (hasDestination_) pending_ = true;
@@ -74,15 +105,38 @@ bool NavMeshAgent::warp(const Vec3& position) {
     return true;
 }
 
-void NavMeshAgent::advance(const NavMesh& mesh, float dt) {
-    if (!followObject(mesh)) return;
-    if (pending_) plan(mesh);
-    if (isStopped || corners_.empty() || !(dt > 0.f)) {
+void NavMeshAgent::advance(const NavMesh& mesh, float dt, AgentAvoidance& avoidance,
+                           std::span<NavMeshAgent* const> others) {
+    sincePlan_ += std::max(dt, 0.f);
+    if (!followObject(mesh) || !keepCorridorValid(mesh)) return;
+    if (pending_) updatePath(mesh, dt);
+    if (isStopped || corners_.size() < 2 || !(dt > 0.f)) {
         velocity_ = Vec3(0.f);
         currentSpeed_ = isStopped ? 0.f : currentSpeed_;
         return;
     }
-    walk(dt);
+    const float toStop = remainingDistance_ - std::max(stoppingDistance, 0.f);
+    if (toStop <= 0.f || wantedSpeed(dt) <= 0.f) {
+        stand();
+        return;
+    }
+    const Vec3 before = position_;
+    const Vec3 ahead = corners_[1] - position_;
+    const Vec3 desired = glm::length(ahead) > 1e-6f ? glm::normalize(ahead) * currentSpeed_ : Vec3(0.f);
+    if (auto steered = avoidance.steer(*this, desired, others, mesh))
+        walkVelocity(mesh, *steered, dt);
+    else
+        walkCorners(mesh, std::min(currentSpeed_ * dt, toStop));
+    refreshCorners(mesh);
+    velocity_ = (position_ - before) / dt;
+    if (updateRotation) turnToward(velocity_, dt);
+    placeObject();
+}
+
+void NavMeshAgent::nudge(const NavMesh& mesh, const Vec3& offset) {
+    if (!onMesh_ || corridor_->getPathCount() == 0) return;
+    moveTo(mesh, position_ + offset);
+    if (!corners_.empty()) refreshCorners(mesh);
     placeObject();
 }
 
@@ -91,52 +145,126 @@ void NavMeshAgent::advance(const NavMesh& mesh, float dt) {
 bool NavMeshAgent::followObject(const NavMesh& mesh) {
     const Vec3 object = transform().position();
     if (onMesh_ && glm::length(object - placedObject_) <= kMovedByHand) return true;
-    auto point = mesh.nearestPoint(object - Vec3(0.f, baseOffset, 0.f));
+    auto point = mesh.locate(object - Vec3(0.f, baseOffset, 0.f));
     onMesh_ = point.has_value();
     if (!onMesh_) return false;
-    position_ = *point;
+    position_ = point->position;
+    corridor_->reset(point->polygon, &position_.x);
     placedObject_ = object;
     if (hasDestination_) pending_ = true;
     return true;
 }
 
-void NavMeshAgent::plan(const NavMesh& mesh) {
-    pending_ = false;
-    if (!mesh.findPath(position_, destination_, corners_)) corners_.clear();
-    remainingDistance_ = pathLength();
+// A corridor whose polygons are gone (a rebuilt tile, a new obstacle) is planned afresh; an agent
+// whose own polygon is gone is put back on the mesh first. False while it cannot be.
+bool NavMeshAgent::keepCorridorValid(const NavMesh& mesh) {
+    dtNavMeshQuery* query = mesh.detourQuery();
+    const dtQueryFilter* filter = &mesh.detourFilter();
+    if (!query->isValidPolyRef(corridor_->getFirstPoly(), filter)) {
+        auto point = mesh.locate(position_);
+        if (!point) return false;
+        position_ = point->position;
+        corridor_->reset(point->polygon, &position_.x);
+        if (hasDestination_) pending_ = true;
+        sincePlan_ = kReplanInterval;
+        return true;
+    }
+    if (hasDestination_ && !corridor_->isValid(corridor_->getPathCount(), query, filter)) {
+        pending_ = true;
+        sincePlan_ = kReplanInterval;
+    }
+    return true;
 }
 
-void NavMeshAgent::walk(float dt) {
-    const float toStop = remainingDistance_ - std::max(stoppingDistance, 0.f);
-    if (toStop <= 0.f) {
-        velocity_ = Vec3(0.f);
-        currentSpeed_ = 0.f;
+// A destination near the planned one slides the corridor's end; anything else plans anew.
+void NavMeshAgent::updatePath(const NavMesh& mesh, float) {
+    const bool slide = status_ != NavMeshPathStatus::Invalid && corridor_->getPathCount() > 0 &&
+                       !corners_.empty() && sincePlan_ < kReplanInterval &&
+                       glm::length(destination_ - plannedTarget_) <= kReplanDistance;
+    if (slide && corridor_->moveTargetPosition(&destination_.x, mesh.detourQuery(), &mesh.detourFilter())) {
+        pending_ = false;
+        refreshCorners(mesh);
         return;
     }
-    // Speed up towards the top speed, and brake so as to stop at the stopping distance.
+    plan(mesh);
+}
+
+void NavMeshAgent::plan(const NavMesh& mesh) {
+    pending_ = false;
+    sincePlan_ = 0.f;
+    plannedTarget_ = destination_;
+    ++plans_;
+    auto path = mesh.findPolygons({corridor_->getFirstPoly(), position_}, destination_);
+    if (!path) {
+        corners_.clear();
+        corridor_->reset(corridor_->getFirstPoly(), &position_.x);
+        status_ = NavMeshPathStatus::Invalid;
+        remainingDistance_ = std::numeric_limits<float>::infinity();
+        return;
+    }
+    corridor_->setCorridor(&path->end.x, path->polygons, path->count);
+    status_ = path->complete ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
+    refreshCorners(mesh);
+}
+
+// corners_ = the agent's point, then the corners of the corridor's straightened path.
+void NavMeshAgent::refreshCorners(const NavMesh& mesh) {
+    CornerScratch& s = cornerScratch();
+    const int count = corridor_->findCorners(s.points.data(), s.flags.data(), s.polygons.data(),
+                                             NavMesh::kMaxCorners, mesh.detourQuery(), &mesh.detourFilter());
+    corners_.clear();
+    corners_.push_back(position_);
+    for (int i = 0; i < count; ++i) corners_.push_back(toVec(&s.points[static_cast<size_t>(i * 3)]));
+    remainingDistance_ = pathLength();
+    // A path longer than the corner buffer: the rest is counted as the straight line to its end.
+    if (count == NavMesh::kMaxCorners && !(s.flags[static_cast<size_t>(count - 1)] & DT_STRAIGHTPATH_END))
+        remainingDistance_ += glm::length(toVec(corridor_->getTarget()) - corners_.back());
+}
+
+// Speeds up towards the top speed and brakes so as to stop at the stopping distance; returns
+// the speed of this frame.
+float NavMeshAgent::wantedSpeed(float dt) {
+    const float toStop = remainingDistance_ - std::max(stoppingDistance, 0.f);
     const float accel = std::max(acceleration, 0.f);
     const float braking = std::sqrt(2.f * accel * toStop);
     const float wanted = std::min(std::max(speed, 0.f), std::max(braking, accel * dt));
     currentSpeed_ = currentSpeed_ < wanted ? std::min(wanted, currentSpeed_ + accel * dt) : wanted;
-    float budget = std::min(currentSpeed_ * dt, toStop);
-    const Vec3 before = position_;
-    // corners_[0] is the agent's own point: walk towards corners_[1], dropping corners reached.
-    while (budget > 0.f && corners_.size() > 1) {
-        const Vec3 leg = corners_[1] - position_;
+    return currentSpeed_;
+}
+
+// Walks a distance along the corners, leg by leg, so that no step cuts a corner of a wall.
+void NavMeshAgent::walkCorners(const NavMesh& mesh, float budget) {
+    for (size_t next = 1; budget > 0.f && next < corners_.size(); ++next) {
+        const Vec3 leg = corners_[next] - position_;
         const float legLength = glm::length(leg);
         if (legLength <= budget) {
-            position_ = corners_[1];
+            moveTo(mesh, corners_[next]);
             budget -= legLength;
-            corners_.erase(corners_.begin());
         } else {
-            position_ += leg * (budget / legLength);
+            moveTo(mesh, position_ + leg * (budget / legLength));
             budget = 0.f;
         }
-        corners_[0] = position_;
     }
-    velocity_ = (position_ - before) / dt;
-    remainingDistance_ = pathLength();
-    turnToward(velocity_, dt);
+}
+
+// Moves by a velocity chosen to keep clear of other agents, sliding along walls, and never
+// past the stopping point.
+void NavMeshAgent::walkVelocity(const NavMesh& mesh, const Vec3& velocity, float dt) {
+    Vec3 step = velocity * dt;
+    const float toStop = remainingDistance_ - std::max(stoppingDistance, 0.f);
+    const float length = glm::length(step);
+    if (length > toStop && length > 0.f) step *= toStop / length;
+    moveTo(mesh, position_ + step);
+}
+
+void NavMeshAgent::moveTo(const NavMesh& mesh, const Vec3& point) {
+    corridor_->movePosition(&point.x, mesh.detourQuery(), &mesh.detourFilter());
+    position_ = toVec(corridor_->getPos());
+}
+
+void NavMeshAgent::stand() {
+    velocity_ = Vec3(0.f);
+    currentSpeed_ = 0.f;
 }
 
 void NavMeshAgent::turnToward(const Vec3& direction, float dt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -94,7 +95,32 @@ void Navigation::onPhase(FramePhase phase, World& world) {
     if (phase != FramePhase::AfterUpdate || !mesh_->ready()) return;
     const float dt = world.time().deltaTime;
     for (NavMeshAgent* agent : agents_)
-        if (agent->isActiveAndEnabled()) agent->advance(*mesh_, dt);
+        if (agent->isActiveAndEnabled()) agent->advance(*mesh_, dt, avoidance_, agents_);
+    separateAgents();
+}
+
+// Agents closer than their two radii are pushed apart along the mesh, each by its share; a
+// stopped agent holds its ground and the other takes the whole push.
+void Navigation::separateAgents() {
+    constexpr float kSameFloor = 2.f;
+    for (size_t i = 0; i < agents_.size(); ++i) {
+        NavMeshAgent& a = *agents_[i];
+        if (!a.isActiveAndEnabled() || !a.onMesh_) continue;
+        for (size_t j = i + 1; j < agents_.size(); ++j) {
+            NavMeshAgent& b = *agents_[j];
+            if (!b.isActiveAndEnabled() || !b.onMesh_) continue;
+            Vec3 apart = b.position_ - a.position_;
+            if (std::abs(apart.y) > kSameFloor) continue;
+            apart.y = 0.f;
+            const float distance = glm::length(apart), overlap = a.radius + b.radius - distance;
+            const float shareA = a.isStopped ? 0.f : 1.f, shareB = b.isStopped ? 0.f : 1.f;
+            if (overlap <= 0.f || shareA + shareB == 0.f) continue;
+            // Two agents on the same spot part along x.
+            const Vec3 direction = distance > 1e-4f ? apart / distance : Vec3(1.f, 0.f, 0.f);
+            a.nudge(*mesh_, -direction * (overlap * shareA / (shareA + shareB)));
+            b.nudge(*mesh_, direction * (overlap * shareB / (shareA + shareB)));
+        }
+    }
 }
 
 void Navigation::addAgent(NavMeshAgent& agent) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/System.h"
+#include "engine/nav/AgentAvoidance.h"
 #include "engine/nav/NavMesh.h"
 
 namespace engine {
@@ -13,7 +14,8 @@ namespace engine {
 class NavMeshAgent;
 
 /// Builds a mesh from the scene's NavMeshSurface geometry after the scene's awake() steps, and
-/// moves every active agent in the AfterUpdate phase. Add it with world.addSystem.
+/// moves every active agent in the AfterUpdate phase: each steers clear of the others near it,
+/// then agents that still overlap are pushed apart. Add it with world.addSystem.
 class Navigation : public System {
   public:
     Navigation();
@@ -33,7 +35,10 @@ class Navigation : public System {
     void removeAgent(NavMeshAgent& agent);
 
   private:
+    void separateAgents();
+
     std::unique_ptr<NavMesh> mesh_;
+    AgentAvoidance avoidance_;
     std::vector<NavMeshAgent*> agents_;
     std::vector<float> vertices_;
     std::vector<int> triangles_;

@@ -80,10 +80,12 @@ Vec3 CharacterController::moveFrom(Vec3 p, const Vec3& displacement, float step)
     grounded_ = false;
     const float rise = std::max(displacement.y, 0.f);
     const float before = p.y;
+    // The highest edge it may come to stand on: a step up from where its bottom started.
+    const float ledgeTop = before - scaledHeight() * 0.5f + step + std::max(skinWidth, 0.f);
     p = climb(p, rise + step);
     const float extraRise = std::max(0.f, (p.y - before) - rise);
     p = slideHorizontally(p, Vec3(displacement.x, 0.f, displacement.z));
-    return descend(p, std::max(-displacement.y, 0.f) + extraRise);
+    return descend(p, std::max(-displacement.y, 0.f) + extraRise, ledgeTop);
 }
 
 Vec3 CharacterController::climb(Vec3 p, float up) {
@@ -123,7 +125,21 @@ Vec3 CharacterController::slideHorizontally(Vec3 p, Vec3 motion) {
     return p;
 }
 
-Vec3 CharacterController::descend(Vec3 p, float down) {
+bool CharacterController::restsOnLedge(const RaycastHit& hit, const Vec3& center, float ledgeTop) const {
+    // A rounded bottom meeting the edge of a step reports a steep normal, pointing from the
+    // edge to the capsule's centre. It stands on that edge when the surface just past the
+    // edge, away from the capsule's centre, is floor (the top of the step).
+    if (!physics_ || hit.normal.y <= kTiny || hit.point.y > ledgeTop + kTiny) return false;
+    const Vec3 outward(hit.point.x - center.x, 0.f, hit.point.z - center.z);
+    const float length = glm::length(outward);
+    if (length <= kTiny) return false;
+    constexpr float kInset = 0.02f, kAbove = 0.05f;
+    const Vec3 from = hit.point + outward / length * kInset + Vec3(0.f, kAbove, 0.f);
+    const auto below = physics_->raycast(from, Vec3(0.f, -1.f, 0.f), 2.f * kAbove);
+    return below && isFloor(below->normal);
+}
+
+Vec3 CharacterController::descend(Vec3 p, float down, float ledgeTop) {
     const float skin = std::max(skinWidth, 0.f);
     // Probe a little further than asked, so a controller resting on the floor sees it.
     const float probe = down + 2.f * skin;
@@ -132,7 +148,7 @@ Vec3 CharacterController::descend(Vec3 p, float down) {
                  : std::nullopt;
     if (!hit) return p - Vec3(0.f, down, 0.f);
     flags_ |= CollidedBelow;
-    if (isFloor(hit->normal)) grounded_ = true;
+    if (isFloor(hit->normal) || restsOnLedge(*hit, p, ledgeTop)) grounded_ = true;
     return p - Vec3(0.f, std::clamp(hit->distance - skin, 0.f, down), 0.f);
 }
 

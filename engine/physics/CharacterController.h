@@ -2,6 +2,7 @@
 // The character controller: an upright capsule moved by a displacement each frame.
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace engine {
 
@@ -44,8 +45,9 @@ class CharacterController : public Collider {
     Vec3 moveFrom(Vec3 center, const Vec3& displacement, float step);
     Vec3 slideHorizontally(Vec3 position, Vec3 motion);
     Vec3 climb(Vec3 position, float up);
-    Vec3 descend(Vec3 position, float down);
+    Vec3 descend(Vec3 position, float down, float ledgeTop);
     bool isFloor(const Vec3& normal) const;
+    bool restsOnLedge(const RaycastHit& hit, const Vec3& center, float ledgeTop) const;
     float scaledRadius() const;
     float scaledHeight() const;
 

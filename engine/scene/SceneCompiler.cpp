@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/JsonTemplate.h"
+#include "engine/scene/PrefabExpander.h"
 #include "engine/scene/SceneLinks.h"
 
 namespace engine {
@@ -104,7 +105,8 @@ ValueWriter writeAs(T value) {
 }  // namespace
 
 std::shared_ptr<const SceneDescription> SceneCompiler::compile(std::string_view text, const std::string& file,
-                                                               LoadError& error) {
+                                                               LoadError& error,
+                                                               const std::filesystem::path& prefabFolder) {
     Json root;
     try {
         root = Json::parse(text);
@@ -120,6 +122,7 @@ std::shared_ptr<const SceneDescription> SceneCompiler::compile(std::string_view 
     auto out = std::make_shared<SceneDescription>();
     out->file = file;
     try {
+        PrefabExpander(prefabFolder, file).expandScene(root);
         SceneCompiler compiler(file);
         compiler.compileRoot(root, *out);
     } catch (const LoadError& e) {
@@ -130,7 +133,21 @@ std::shared_ptr<const SceneDescription> SceneCompiler::compile(std::string_view 
 }
 
 void SceneCompiler::fail(const std::string& path, const std::string& reason) const {
-    throw LoadError{file_, path.empty() ? "/" : path, reason};
+    const std::string where =
+        prefabs_.empty() ? reason : reason + " (in prefab " + prefabs_.back().name + ")";
+    throw LoadError{file_, path.empty() ? "/" : path, where};
+}
+
+SceneCompiler::PrefabGuard::PrefabGuard(SceneCompiler& compiler, const Json& object) : compiler_(compiler) {
+    if (!object.is_object() || !object.contains(PrefabExpander::kMarkKey)) return;
+    const Json& mark = object[PrefabExpander::kMarkKey];
+    compiler_.prefabs_.push_back({mark.value("name", std::string()), mark.value("prefix", std::string()),
+                                  mark.value("root", std::string()), object.value("id", std::string())});
+    entered_ = true;
+}
+
+SceneCompiler::PrefabGuard::~PrefabGuard() {
+    if (entered_) compiler_.prefabs_.pop_back();
 }
 
 void SceneCompiler::checkKeys(const Json& object, const std::string& path,
@@ -239,7 +256,9 @@ void SceneCompiler::declareObject(const Json& object, const std::string& path, i
                                   int& objects, int& components) {
     if (depth > kMaxDepth) fail(path, "objects are nested more than " + std::to_string(kMaxDepth) + " deep");
     checkKeys(object, path,
-              {"id", "name", "tag", "active", "position", "rotation", "scale", "components", "children"});
+              {"id", "name", "tag", "active", "position", "rotation", "scale", "components", "children",
+               PrefabExpander::kMarkKey});
+    PrefabGuard inPrefab(*this, object);
     Declared self;
     self.kind = Declared::Kind::Object;
     self.scope = scope;
@@ -295,6 +314,7 @@ const TypeInfo& SceneCompiler::componentClass(const Json& component, const std::
 // ---------------------------------------------------------------- second pass
 
 ObjectSpec SceneCompiler::compileObject(const Json& object, const std::string& path, int scope, int depth) {
+    PrefabGuard inPrefab(*this, object);
     ObjectSpec plan;
     plan.slot = objectSlots_.at(&object);
     auto text = [&](const char* key, std::string& into) {
@@ -481,7 +501,14 @@ ValueWriter SceneCompiler::choiceValue(const FieldType& type, const Json& value,
 
 const SceneCompiler::Declared& SceneCompiler::lookup(const Json& id, const std::string& path) const {
     if (!id.is_string()) fail(path, "wrong type: expected an id (a text) or null, got " + describe(id));
-    auto it = ids_.find(id.get<std::string>());
+    // Inside a prefab copy its own ids come first, innermost copy first; then the scene's.
+    const std::string& name = id.get_ref<const std::string&>();
+    for (auto scope = prefabs_.rbegin(); scope != prefabs_.rend(); ++scope) {
+        const std::string own =
+            !scope->rootId.empty() && name == scope->rootId ? scope->finalId : scope->prefix + name;
+        if (auto found = ids_.find(own); found != ids_.end()) return found->second;
+    }
+    auto it = ids_.find(name);
     if (it == ids_.end())
         fail(path, "reference to nothing: no id " + inQuotes(id.get<std::string>()) + " in this file");
     return it->second;

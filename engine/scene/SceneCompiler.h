@@ -2,6 +2,7 @@
 // Checks the JSON of a scene file against the class registry and turns it into a
 // SceneDescription. A file with a fault is refused with one LoadError.
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,8 +27,10 @@ struct OperationInfo;
 class SceneCompiler {
   public:
     /// Checks the text of a scene file; returns null and fills error when it is refused.
+    /// Prefab includes are read from `prefabFolder`; without one, an include is a fault.
     static std::shared_ptr<const SceneDescription> compile(std::string_view text, const std::string& file,
-                                                           LoadError& error);
+                                                           LoadError& error,
+                                                           const std::filesystem::path& prefabFolder = {});
 
   private:
     using Json = nlohmann::json;
@@ -46,6 +49,26 @@ class SceneCompiler {
     struct Target {
         bool fromScene = false;  ///< true: a template's reference into the loaded scene
         int slot = 0;
+    };
+
+    /// The expanded prefab copy an object tree lies in: its ids carry the prefix.
+    struct PrefabScope {
+        std::string name;
+        std::string prefix;
+        std::string rootId;   ///< the root's id inside the prefab file
+        std::string finalId;  ///< the include's id, which the root carries in the scene
+    };
+    /// Enters the prefab copy an object starts, if it starts one, for the life of the guard.
+    class PrefabGuard {
+      public:
+        PrefabGuard(SceneCompiler& compiler, const Json& object);
+        ~PrefabGuard();
+        PrefabGuard(const PrefabGuard&) = delete;
+        PrefabGuard& operator=(const PrefabGuard&) = delete;
+
+      private:
+        SceneCompiler& compiler_;
+        bool entered_ = false;
     };
 
     explicit SceneCompiler(std::string file) : file_(std::move(file)) {}
@@ -91,6 +114,7 @@ class SceneCompiler {
                    std::initializer_list<std::string_view> keys) const;
 
     std::string file_;
+    std::vector<PrefabScope> prefabs_;  ///< the prefab copies around the object being read, innermost last
     std::map<std::string, Declared, std::less<>> ids_;
     std::unordered_map<const Json*, int> objectSlots_;
     std::unordered_map<const Json*, int> componentSlots_;

@@ -8,7 +8,8 @@
 namespace engine {
 
 std::shared_ptr<const SceneDescription> SceneFile::load(const std::filesystem::path& path,
-                                                        const std::string& shownName, LoadError& error) {
+                                                        const std::string& shownName, LoadError& error,
+                                                        const std::filesystem::path& prefabFolder) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         error = {shownName, "", "cannot open the file (missing, or not a regular file)"};
@@ -21,7 +22,7 @@ std::shared_ptr<const SceneDescription> SceneFile::load(const std::filesystem::p
         error = {shownName, "", "cannot read the file"};
         return nullptr;
     }
-    return SceneCompiler::compile(text.str(), shownName, error);
+    return SceneCompiler::compile(text.str(), shownName, error, prefabFolder);
 }
 
 }  // namespace engine

@@ -74,7 +74,7 @@ bool SceneIndex::load(const std::filesystem::path& indexFile, LoadError& error) 
             return false;
         }
         std::string name = e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>() : file;
-        entries_[index] = Entry{std::move(name), folder / file, (folder / file).string()};
+        entries_[index] = Entry{std::move(name), folder / file, (folder / file).string(), folder / "prefabs"};
     }
     return true;
 }
@@ -90,7 +90,7 @@ void SceneIndex::install(SceneRegistry& registry, ErrorHandler onError) const {
         const Entry entry = *entries_[i];
         registry.set(i, entry.name, [entry, onError](World& world, std::string& message) {
             LoadError error;
-            auto scene = SceneFile::load(entry.path, entry.shownName, error);
+            auto scene = SceneFile::load(entry.path, entry.shownName, error, entry.prefabFolder);
             if (!scene) {
                 message = error.message();
                 if (onError) onError(error);
@@ -108,7 +108,7 @@ std::vector<LoadError> SceneIndex::checkExisting() const {
         std::error_code ec;
         if (!e || !std::filesystem::exists(e->path, ec)) continue;
         LoadError error;
-        if (!SceneFile::load(e->path, e->shownName, error)) faults.push_back(error);
+        if (!SceneFile::load(e->path, e->shownName, error, e->prefabFolder)) faults.push_back(error);
     }
     return faults;
 }

@@ -19,9 +19,10 @@ class SceneIndex {
   public:
     /// One listed scene.
     struct Entry {
-        std::string name;            ///< the scene's name
-        std::filesystem::path path;  ///< where the file is
-        std::string shownName;       ///< how messages name the file
+        std::string name;                    ///< the scene's name
+        std::filesystem::path path;          ///< where the file is
+        std::string shownName;               ///< how messages name the file
+        std::filesystem::path prefabFolder;  ///< where its prefab includes are found
     };
     /// Called when a listed scene cannot be built.
     using ErrorHandler = std::function<void(const LoadError&)>;

@@ -7,8 +7,10 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/ScreenComfort.h"
 #include "engine/scene/LoadedScene.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenLayout.h"
 #include "engine/video/VideoSystem.h"
 
 namespace engine {
@@ -25,6 +27,8 @@ std::unique_ptr<World> WorldFactory::create(Prefs* prefs, const SceneIndex& inde
     AudioSystem::of(*world);
     VideoSystem::of(*world);
     QualitySettings::of(*world);
+    ScreenLayout::of(*world);
+    ScreenComfort::of(*world);
     world->addSystem<LoadedScene>();
     index.install(world->scenes(), std::move(onError));
     return world;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/ScreenRect.h"
 
 namespace engine {
 
@@ -17,11 +18,20 @@ class Canvas : public Component {
     float matchWidthOrHeight = 0.5f;
     /// Canvases with a higher order are drawn (and hit) on top.
     int sortingOrder = 0;
+    /// A HUD canvas: its rectangles keep inside the player's safe-area margin.
+    bool keepsInsideSafeArea = false;
+    /// A HUD canvas: its rectangles mirror left to right in the left-handed layout.
+    bool mirrorsForLeftHand = false;
 
     /// Pixels per canvas unit on the current screen.
     float scaleFactor() const;
     /// Pixels per canvas unit for a given screen size.
     float scaleFactorFor(Vec2 screenPixels) const;
+    /// The area its children are laid out in, in canvas units: the screen, less the safe-area
+    /// margin when the canvas keeps inside it.
+    ScreenRect layoutRect() const;
+    /// True when its rectangles are mirrored now (it mirrors and the layout is left-handed).
+    bool mirrored() const;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -63,6 +64,7 @@ bool EventSystem::takesTaps(const GameObject& object) {
         return false;
     if (const Button* b = usable<Button>(object); b && b->interactable) return true;
     if (const Slider* s = usable<Slider>(object); s && s->interactable) return true;
+    if (const Image* i = usable<Image>(object); i && i->raycastTarget) return true;
     return usable<PointerEvents>(object) != nullptr;
 }
 

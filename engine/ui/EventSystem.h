@@ -30,7 +30,7 @@ class EventSystem : public System {
     /// The screen rectangle of an object's UI element, or nothing when it has no RectTransform.
     static std::optional<ScreenRect> screenRectOf(const GameObject& object);
     /// True when the object would take a tap: active, with an enabled and interactable
-    /// button, slider or pointer target, and a rectangle.
+    /// button, slider, pointer target or tap target image, and a rectangle.
     static bool takesTaps(const GameObject& object);
     /// Taps the centre of the object's element (it lands next frame). False when the object is
     /// hidden, has no rectangle or takes no taps; the tap then is not made.

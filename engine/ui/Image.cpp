@@ -10,6 +10,7 @@ NW_REGISTER(Image) {
     type.field("sprite", &Image::sprite);
     type.field<Color>("color", &Image::color);
     type.field("fillAmount", &Image::fillAmount);
+    type.field("raycastTarget", &Image::raycastTarget);
 }
 
 void Image::setFillAmount(float amount) {

@@ -15,6 +15,9 @@ class Image : public Graphic {
     std::string sprite;
     /// Fraction shown, 0 to 1.
     float fillAmount = 1.f;
+    /// When true the image takes the taps that land on it, so widgets beneath it get none
+    /// (a full-screen panel over a menu).
+    bool raycastTarget = false;
     /// Sets the fraction shown, clamped to 0..1.
     void setFillAmount(float amount);
 };

@@ -31,13 +31,20 @@ float RectTransform::scaleFactor() const {
     return c ? c->scaleFactor() : 1.f;
 }
 
+bool RectTransform::mirrored() const {
+    const Canvas* c = canvas();
+    return c && c->mirrored();
+}
+
 ScreenRect RectTransform::canvasRect() const {
-    if (gameObject().getComponent<Canvas>()) return {Vec2(0.f), Input::screenSizeOf(world()) / scaleFactor()};
+    if (const Canvas* own = gameObject().getComponent<Canvas>()) return own->layoutRect();
     ScreenRect parent;
     if (const RectTransform* p = parentRect()) {
         parent = p->canvasRect();
+    } else if (const Canvas* c = canvas()) {
+        parent = c->layoutRect();
     } else {
-        parent.max = Input::screenSizeOf(world()) / scaleFactor();
+        parent.max = Input::screenSizeOf(world());
     }
     const Vec2 parentSize = parent.size();
     const Vec2 anchorLow = parent.min + parentSize * anchorMin;
@@ -47,6 +54,12 @@ ScreenRect RectTransform::canvasRect() const {
     ScreenRect r;
     r.min = pivotPoint - size * pivot;
     r.max = r.min + size;
+    if (mirrored()) {
+        // Reflected about the parent's vertical centre line; the parent is already reflected,
+        // so the whole canvas ends up mirrored.
+        const float axis = parent.min.x + parent.max.x;
+        r = {Vec2(axis - r.max.x, r.min.y), Vec2(axis - r.min.x, r.max.y)};
+    }
     return r;
 }
 
@@ -58,13 +71,16 @@ ScreenRect RectTransform::screenRect() const {
 
 Vec3 RectTransform::screenPosition() const {
     const ScreenRect r = screenRect();
-    return Vec3(r.min + r.size() * pivot, depth);
+    const Vec2 at = mirrored() ? Vec2(1.f - pivot.x, pivot.y) : pivot;  // the pivot mirrors too
+    return Vec3(r.min + r.size() * at, depth);
 }
 
 void RectTransform::setScreenPosition(const Vec3& pixels) {
     const Vec3 now = screenPosition();
     const float scale = scaleFactor();
-    anchoredPosition += (Vec2(pixels) - Vec2(now)) / scale;
+    Vec2 shift = (Vec2(pixels) - Vec2(now)) / scale;
+    if (mirrored()) shift.x = -shift.x;  // a mirrored element moves against its own x
+    anchoredPosition += shift;
     depth = pixels.z;
 }
 

@@ -43,6 +43,7 @@ class RectTransform : public Component {
 
   private:
     const RectTransform* parentRect() const;
+    bool mirrored() const;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/Counting.h"
 #include "game/Visibility.h"
 #include "game/state/Keys.h"
 #include "game/state/Store.h"
@@ -37,6 +38,7 @@ NW_REGISTER(Mainmenu) {
     type.operation("Extras", &Mainmenu::Extras);
     type.operation("Okextras", &Mainmenu::Okextras);
     type.operation("ArtsOpen", &Mainmenu::ArtsOpen);
+    type.operation("ArtsClose", &Mainmenu::ArtsClose);
     type.operation("Photoclick", &Mainmenu::Photoclick);
     type.operation("Exit", &Mainmenu::Exit);
 }
@@ -104,8 +106,12 @@ void Mainmenu::ArtsOpen() {
     Visibility::set(photoholdings, true);
 }
 
+void Mainmenu::ArtsClose() {
+    Visibility::set(photoholdings, false);
+}
+
 void Mainmenu::Photoclick() {
-    ++nextpage;
+    nextpage = Counting::raised(nextpage);
     if (nextpage == kGalleryPages) nextpage = 0;
     if (nextpage >= 0 && nextpage < kGalleryPages) Visibility::showOnly(photosd, nextpage);
 }

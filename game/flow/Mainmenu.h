@@ -59,6 +59,8 @@ class Mainmenu : public engine::Component {
     void Okextras();
     /// Shows the gallery.
     void ArtsOpen();
+    /// Hides `photoholdings` (the gallery's close button).
+    void ArtsClose();
     /// Turns the gallery to its next page.
     void Photoclick();
     /// Quits the application.

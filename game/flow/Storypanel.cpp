@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
+#include "game/Counting.h"
 #include "game/Texts.h"
 #include "game/Visibility.h"
 #include "game/state/HeldKeys.h"
@@ -47,7 +48,7 @@ void Storypanel::setText(engine::Label* label, const LocalizedText& localized,
 void Storypanel::start() {
     isshowing = false;
     heldKeys().load(world());
-    pernights = isproluge ? kPrologueNight : pernights + 1;
+    pernights = isproluge ? kPrologueNight : Counting::raised(pernights);
     engine::Log::write(std::to_string(StoryData::Story) + "Story");
     setText(controltext.get(), Texts::TapToContinue);
 

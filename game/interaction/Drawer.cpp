@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Routines.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -24,7 +25,11 @@ void Drawer::start() {
 }
 
 void Drawer::update() {
-    if (!isTransitioning) startRoutine(TransitionTo(isOpen ? openPosition : closedPosition));
+    if (!isTransitioning) transition_ = startRoutine(TransitionTo(isOpen ? openPosition : closedPosition));
+}
+
+void Drawer::onEnable() {
+    if (!world().routines().running(transition_)) isTransitioning = false;
 }
 
 engine::Routine Drawer::TransitionTo(engine::Vec3 targetPosition) {

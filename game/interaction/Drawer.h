@@ -30,8 +30,12 @@ class Drawer : public engine::Component {
     void start() override;
     /// Starts a transition towards the wanted state when none runs.
     void update() override;
+    /// Back on after its object was switched off: the transition that deactivation stopped
+    /// is no longer running, so the next one may start.
+    void onEnable() override;
 
   private:
+    engine::RoutineId transition_ = 0;
     engine::Routine TransitionTo(engine::Vec3 targetPosition);
 };
 

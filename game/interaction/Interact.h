@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/LocalizedText.h"
+#include "game/interaction/ProbeSlots.h"
 
 namespace engine {
 class AudioClip;
@@ -93,41 +94,31 @@ class Interact : public engine::Component {
     /// Hides the locked-door panel.
     void Inactivepanel();
 
-  private:
+    // --- what the tag branches use ---
+    /// True when a touch began inside the area this frame.
     bool IsTouching(const engine::Ref<engine::RectTransform>& area) const;
-    void writeDiskCount();
-    void runBranchFor(engine::GameObject& target);
-
-    // Prompt slots and buttons.
-    void showOnlySlot(int k);
-    void showOnlySlots(int a, int b);
-    void showOnlyButton(int k);
-    void showOnlyButtons(int a, int b);
+    /// Hides every slot in index order, then shows slot k (or slots a and b).
+    void showOnlySlot(PromptSlot k);
+    void showOnlySlots(PromptSlot a, PromptSlot b);
+    /// Hides every button in index order, then shows button k (or buttons a and b).
+    void showOnlyButton(ActionButton k);
+    void showOnlyButtons(ActionButton a, ActionButton b);
+    /// Hides every slot.
     void hideAllSlots();
+    /// Hides every button.
     void hideAllButtons();
-    void setSlot(int k, const LocalizedText& text);
-    void playSound(size_t index);
+    /// Writes the form of the text for the stored language into the slot's label.
+    void setSlot(PromptSlot k, const LocalizedText& text);
+    /// Plays one of the probe's clips as a one-shot on the pick-up source.
+    void playSound(ProbeSound sound);
+    /// Starts the scene change: plays "Transition" on the transition panel.
     void playTransition();
+    /// The stored progress stage, read afresh.
     int stage() const;
 
-    // One branch per tag.
-    void untaggedBranch();
-    void adminBranch(engine::GameObject& target);
-    void offerGhostAnswers(engine::GameObject& target, const LocalizedText& first,
-                           const LocalizedText& second, bool givesToy);
-    void talkativeBranch(engine::GameObject& target);
-    void switchBranch(engine::GameObject& target);
-    void ghostBranch(engine::GameObject& target);
-    void swingingDoorBranch(engine::GameObject& target);
-    void cctvBranch(engine::GameObject& target);
-    void collectableBranch(engine::GameObject& target);
-    void drawerBranch(engine::GameObject& target);
-    void barrierBranch(engine::GameObject& target);
-    void itemBranch(engine::GameObject& target);
-    void computerBranch(engine::GameObject& target);
-    void houseDoorBranch();
-    void locksBranch(engine::GameObject& target);
-    void sceneDoorBranch(engine::GameObject& target);
+  private:
+    void writeDiskCount();
+    void runBranchFor(engine::GameObject& target);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routines.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -43,12 +44,17 @@ void Opensystem::start() {
 }
 
 void Opensystem::update() {
-    if (!isTransitioning) startRoutine(TransitionToState(isopen ? openRotation : closeRotation));
+    if (!isTransitioning)
+        transition_ = startRoutine(TransitionToState(isopen ? openRotation : closeRotation));
     if (Store::stage(world()) == 3) isopen = false;
 }
 
 void Opensystem::Playaudio() {
     if (clack) clack->play();
+}
+
+void Opensystem::onEnable() {
+    if (!world().routines().running(transition_)) isTransitioning = false;
 }
 
 engine::Routine Opensystem::TransitionToState(engine::Quat targetRotation) {

@@ -43,10 +43,14 @@ class Opensystem : public engine::Component {
     void start() override;
     /// Starts a transition towards the wanted state when none runs; holds doors shut at stage 3.
     void update() override;
+    /// Back on after its object was switched off: the transition that deactivation stopped
+    /// is no longer running, so the next one may start.
+    void onEnable() override;
     /// Plays the door's sound.
     void Playaudio();
 
   private:
+    engine::RoutineId transition_ = 0;
     engine::Routine TransitionToState(engine::Quat targetRotation);
 };
 

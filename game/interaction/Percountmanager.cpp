@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/Counting.h"
 #include "game/flow/Storypanel.h"
 #include "game/interaction/Percount.h"
 #include "game/state/StoryData.h"
@@ -36,7 +37,7 @@ void Percountmanager::CheckInteractions() {
         }
     }
     if (storyEvent) storyEvent->OpenStorypanel();
-    StoryData::Story += 1;
+    StoryData::Story = Counting::raised(StoryData::Story);
     engine::Log::write(std::to_string(StoryData::Story.get()));
 }
 

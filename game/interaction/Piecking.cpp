@@ -28,8 +28,6 @@ NW_REGISTER(Piecking) {
     type.operation("Onetime", &Piecking::Onetime);
 }
 
-Piecking::Piecking() : random_(std::random_device{}()) {}
-
 void Piecking::start() {
     Visibility::setAll(maincharact, true);
     Visibility::set(touchmanager, true);
@@ -60,7 +58,7 @@ bool Piecking::viewRayHitsThisDoor() {
 
 void Piecking::Onetime() {
     ispicking = !ispicking;
-    Randomizer = std::uniform_int_distribution<int>(0, 9)(random_);
+    Randomizer = world().random().uniformInt(0, 9);
     if (Randomizer == 1)
         Visibility::showOnly(ghost, 1);
     else if (Randomizer == 6)

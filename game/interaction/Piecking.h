@@ -2,8 +2,6 @@
 // Peeking through a closed door: a touch on the peek area swaps the normal view for the view
 // through the door, where a ghost may stand.
 
-#include <cstdint>
-#include <random>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -43,19 +41,15 @@ class Piecking : public engine::Component {
     /// Length of the availability ray.
     float range = 0.f;
 
-    Piecking();
     /// Shows the normal view and picks the main camera when none is set.
     void start() override;
     /// Offers the peek while available and works out availability from the view ray.
     void update() override;
     /// Enters or leaves the peek, drawing which ghost shows.
     void Onetime();
-    /// Makes the ghost draws repeat (tests, replays).
-    void seedRandom(uint32_t seed) { random_.seed(seed); }
 
   private:
     bool viewRayHitsThisDoor();
-    std::mt19937 random_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
+#include "game/Counting.h"
 #include "game/Texts.h"
 #include "game/Visibility.h"
 #include "game/state/Store.h"
@@ -67,7 +68,7 @@ void TalkativeInter::Closepanel() {
 }
 
 void TalkativeInter::AddStory() {
-    StoryData::Story += 1;
+    StoryData::Story = Counting::raised(StoryData::Story);
 }
 
 void TalkativeInter::writeRemark(const LocalizedText& remark) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/Counting.h"
 #include "game/settings/Datamanager.h"
 #include "game/state/Store.h"
 
@@ -19,7 +20,7 @@ void Collectables::start() {
 
 void Collectables::CollectObject() {
     Store::setIntNow(world(), objectID, 1);
-    Datamanager::collecteddisk += 1;
+    Datamanager::collecteddisk = Counting::raised(Datamanager::collecteddisk);
     world().destroy(gameObject());
 }
 

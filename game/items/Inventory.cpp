@@ -15,7 +15,12 @@ const HeldKeys& heldKeys() {
 }
 }  // namespace
 
-NW_REGISTER(Inventory) {}
+NW_REGISTER(Inventory) {
+    type.operation("GetCrobar", &Inventory::GetCrobar);
+    type.operation("Getmasterkey2", &Inventory::Getmasterkey2);
+    type.operation("Getmasterkey", &Inventory::Getmasterkey);
+    type.operation("Getpaper", &Inventory::Getpaper);
+}
 
 void Inventory::start() {
     heldKeys().load(world());
@@ -23,6 +28,22 @@ void Inventory::start() {
 
 void Inventory::update() {
     heldKeys().save(world());
+}
+
+void Inventory::GetCrobar() {
+    Crobar = 1;
+}
+
+void Inventory::Getmasterkey2() {
+    masterky_2 = 1;
+}
+
+void Inventory::Getmasterkey() {
+    masterkey = 1;
+}
+
+void Inventory::Getpaper() {
+    Paperfound = 1;
 }
 
 }  // namespace game

@@ -27,6 +27,11 @@ class Inventory : public engine::Component {
     void start() override;
     /// Writes the counts.
     void update() override;
+    /// Each sets its count to 1 (bound to buttons or animation events in the scenes).
+    void GetCrobar();
+    void Getmasterkey2();
+    void Getmasterkey();
+    void Getpaper();
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/Counting.h"
 #include "game/items/Inventory.h"
 
 namespace game {
@@ -37,7 +38,7 @@ void Items::GetMasterkey() {
 }
 
 void Items::GetPaper() {
-    Inventory::Paperfound += 1;
+    Inventory::Paperfound = Counting::raised(Inventory::Paperfound);
     removeSelf();
 }
 

@@ -14,7 +14,7 @@ const HeldKeys& heldKeys() {
 
 NW_REGISTER(Noteadd) {}
 
-void Noteadd::start() {
+void Noteadd::awake() {
     heldKeys().load(world());
 }
 

@@ -13,8 +13,9 @@ class Noteadd : public engine::Component {
     /// Diary entries unlocked, 0 to 4.
     static inline engine::ClassField<int> Addnotes{0};
 
-    /// Loads the count.
-    void start() override;
+    /// Loads the count in the first creation step, so that StoryData's unlock in the second
+    /// step lands on the loaded value whatever the order of the two in the scene.
+    void awake() override;
     /// Writes the count.
     void update() override;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/Counting.h"
 #include "game/Visibility.h"
 #include "game/items/CCTVcontrol.h"
 #include "game/state/Keys.h"
@@ -42,8 +43,8 @@ void PutCCTV::DeactivateCCTV() {
 
 void PutCCTV::CCTVonXmark() {
     ActivateCCTV();
-    CCTVcontrol::completedCCTV += 1;
-    if (CCTVcontrol::completedCCTV == 4) StoryData::Story += 1;
+    CCTVcontrol::completedCCTV = Counting::raised(CCTVcontrol::completedCCTV);
+    if (CCTVcontrol::completedCCTV == 4) StoryData::Story = Counting::raised(StoryData::Story);
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ const HeldKeys& heldKeys() {
 
 NW_REGISTER(Datamanager) {}
 
-void Datamanager::start() {
+void Datamanager::awake() {
     heldKeys().load(world());
 }
 

@@ -21,8 +21,8 @@ class Datamanager : public engine::Component {
     /// 0 nothing offered, 1 update offered ("APK").
     static inline engine::ClassField<int> newapk{0};
 
-    /// Loads the values.
-    void start() override;
+    /// Loads the values in the first creation step (StoryData unlocks the offer in the second).
+    void awake() override;
     /// Writes the values.
     void update() override;
 };

@@ -1,14 +1,32 @@
 #pragma once
-// The in-game settings controller; the lock close-up and the computer switch it off while
-// they own the screen.
+// The pause: the in-game settings panel opens over a frozen game. The lock close-up and the
+// computer switch this component off while they own the screen.
 
-#include "engine/core/Component.h"
+#include "engine/core/ClassField.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 
-/// The pause and in-game settings controller (its behaviour comes with the settings).
+/// Opens and closes the in-game settings panel and pauses the game while it is open.
 class Ingamesettingcontrol : public engine::Component {
     NW_COMPONENT(Ingamesettingcontrol)
+  public:
+    /// The in-game settings panel.
+    engine::ObjectRef settings;
+    /// Hidden while paused (the inventory button); may be empty.
+    engine::ObjectRef invent;
+    /// The game is paused with the settings panel open.
+    static inline engine::ClassField<bool> ispause{false};
+
+    /// Not paused, panel hidden, cursor locked and hidden.
+    void start() override;
+    /// Holds the pause (time scale 0, look frozen, panel shown) or the game running.
+    void update() override;
+
+    /// Pauses or resumes (the pause and resume buttons).
+    void Accesssettings();
+    /// Loads the main menu (the "Go to main menu" button).
+    void Gomainmenu();
 };
 
 }  // namespace game

@@ -41,6 +41,13 @@ struct Keys {
     static constexpr const char* Pemble = "Pemble";
     static constexpr const char* Corvith = "Corvith";
     static constexpr const char* mgabigti = "mgabigti";
+
+    // Settings beyond the six of the settings panels, each stored when it changes.
+    static constexpr const char* Noflash = "Noflash";
+    static constexpr const char* Subsize = "Subsize";
+    static constexpr const char* Lefthand = "Lefthand";
+    static constexpr const char* Fpscap = "Fpscap";
+    static constexpr const char* Safearea = "Safearea";
 };
 
 }  // namespace game

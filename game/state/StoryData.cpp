@@ -1,5 +1,6 @@
 #include "game/state/StoryData.h"
 
+#include "game/Counting.h"
 #include "game/items/Noteadd.h"
 #include "game/settings/Datamanager.h"
 #include "game/state/HeldKeys.h"
@@ -19,8 +20,11 @@ NW_REGISTER(StoryData) {
     type.operation("EventCount", &StoryData::EventCount);
 }
 
-void StoryData::start() {
+void StoryData::awake() {
     heldKeys().load(world());
+}
+
+void StoryData::start() {
     switch (Story) {
         case 4:
             Noteadd::Addnotes = 1;
@@ -49,7 +53,7 @@ void StoryData::Savedata() {
 }
 
 void StoryData::EventCount() {
-    ++Story;
+    Story = Counting::raised(Story);
 }
 
 }  // namespace game

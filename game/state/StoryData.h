@@ -13,7 +13,10 @@ class StoryData : public engine::Component {
     /// The story step, 0 to 12; components raise it or set it.
     static inline engine::ClassField<int> Story{0};
 
-    /// Loads the story step and unlocks the diary entries and update offer of its stage.
+    /// Loads the story step in the first creation step, so every second step sees it.
+    void awake() override;
+    /// Unlocks the diary entries and update offer of the stage; the holders of those fields
+    /// load in their first step, so the unlock lands after them whatever the scene's order.
     void start() override;
     /// Calls Savedata.
     void update() override;

@@ -42,7 +42,7 @@ size_t stateHash(const engine::World& world) {
     return h;
 }
 
-size_t playPrologue(const std::string& storeName) {
+size_t playPrologue() {
     const std::filesystem::path root(NW_SOURCE_DIR);
     std::string error;
     const auto script = app::Script::load((root / "tests/stories/prologue.txt").string(), error);
@@ -50,8 +50,6 @@ size_t playPrologue(const std::string& storeName) {
     if (!script) return 0;
     app::RunOptions options;
     options.indexPath = (root / "content/scenes/index.json").string();
-    options.prefsPath = (std::filesystem::temp_directory_path() / storeName).string();
-    std::filesystem::remove(options.prefsPath);
     std::FILE* out = std::tmpfile();
     size_t hash = 0;
     {
@@ -64,8 +62,8 @@ size_t playPrologue(const std::string& storeName) {
 }
 
 TEST(Determinism, ThePrologueRoadRepeatsExactly) {
-    const size_t first = playPrologue("nw-determinism-1.db");
-    const size_t second = playPrologue("nw-determinism-2.db");
+    const size_t first = playPrologue();  // each run on a fresh temporary store of its own
+    const size_t second = playPrologue();
     EXPECT_NE(first, 0u);
     EXPECT_EQ(first, second);
 }

@@ -9,6 +9,7 @@ namespace apptest {
 NW_REGISTER(FixtureSaver) {
     type.field("key", &FixtureSaver::key);
     type.operation("Save", &FixtureSaver::Save).operation("Load", &FixtureSaver::Load);
+    type.operation("Quit", &FixtureSaver::Quit);
 }
 
 void FixtureSaver::Save(int value) {
@@ -18,6 +19,10 @@ void FixtureSaver::Save(int value) {
 
 void FixtureSaver::Load(int scene) {
     world().loadScene(scene);
+}
+
+void FixtureSaver::Quit() {
+    world().quit();
 }
 
 }  // namespace apptest

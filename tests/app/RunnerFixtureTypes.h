@@ -18,6 +18,8 @@ class FixtureSaver : public engine::Component {
     void Save(int value);
     /// Requests a scene load.
     void Load(int scene);
+    /// Quits the game.
+    void Quit();
 };
 
 }  // namespace apptest

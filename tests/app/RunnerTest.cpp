@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/Runner.h"
 #include "app/Script.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 
 namespace {
@@ -33,6 +37,17 @@ TEST(ScriptParse, FaultsGiveTheLineAndTheReason) {
         {"pref set Lang text 3", "line 1: pref set needs int or float, got \"text\""},
         {"pref set Lang int 3.5", "line 1: bad number \"3.5\" for the value"},
         {"shake 0", "line 1: shake needs 1 frame or more"},
+        {"pref set K float 1e300",
+         "line 1: \"1e300\" for the value is not a value a float can hold (0, or 1.2e-38 to 3.4e38 in size)"},
+        {"pref set K float -1e-50",
+         "line 1: \"-1e-50\" for the value is not a value a float can hold (0, or 1.2e-38 to 3.4e38 in "
+         "size)"},
+        {"pref set K float 1e-40",
+         "line 1: \"1e-40\" for the value is not a value a float can hold (0, or 1.2e-38 to 3.4e38 in size)"},
+        {"expect pref K 1e-310",
+         "line 1: \"1e-310\" for the expected value is not a value a float can hold "
+         "(0, or 1.2e-38 to 3.4e38 in size)"},
+        {"pref set K int 2147483648", "line 1: bad number \"2147483648\" for the value"},
     };
     for (const ScriptFault& c : cases) {
         std::string error;
@@ -51,23 +66,49 @@ TEST(ScriptParse, QuotedTextsKeepHashesSpacesAndEscapes) {
     EXPECT_EQ(script->commands()[0].line, 1);
 }
 
+TEST(ScriptLoad, FoldersDevicesWithoutEndAndOversizedFilesAreRefused) {
+    engine::TemporaryFolder folder("nw-script");
+    ASSERT_TRUE(folder.valid());
+    std::ofstream(folder.file("big.txt")) << std::string(app::Script::kMostBytes + 1, '#');
+    std::ofstream(folder.file("fits.txt")) << std::string(app::Script::kMostBytes - 7, '#') << "\nwait 1";
+    const std::pair<std::string, std::string> cases[] = {
+        {folder.path().string(), "the script " + folder.path().string() + " is a folder, not a file"},
+        {"/dev/zero", "the script /dev/zero is over 1 MiB, too big for a script"},
+        {folder.file("big.txt"),
+         "the script " + folder.file("big.txt") + " is over 1 MiB, too big for a script"},
+        {folder.file("none.txt"), "cannot open the script " + folder.file("none.txt")},
+    };
+    for (const auto& [path, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(app::Script::load(path, error)) << path;
+        EXPECT_EQ(error, message);
+    }
+    std::string error;
+    const auto fits = app::Script::load(folder.file("fits.txt"), error);
+    ASSERT_TRUE(fits) << error;
+    EXPECT_EQ(fits->commands().size(), 1u);
+}
+
 class RunnerView : public ::testing::Test {
   protected:
-    int run(const std::string& text) {
+    int run(const std::string& text, float frameTime = 1.f / 60.f) {
         std::string error;
         auto script = app::Script::parse(text, error);
         EXPECT_TRUE(script) << error;
         app::RunOptions options;
         const auto dir = std::filesystem::path(NW_SOURCE_DIR) / "tests/fixtures/runner";
         options.indexPath = (dir / "index.json").string();
-        options.prefsPath = (std::filesystem::temp_directory_path() /
-                             (std::string("nw-runner-") +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db"))
-                                .string();
-        std::filesystem::remove(options.prefsPath);
+        options.frameTime = frameTime;
         out = std::tmpfile();
         runner = std::make_unique<app::Runner>(options, out);
         return runner->run(*script);
+    }
+    // Everything the run printed.
+    std::string printed() const {
+        std::string text;
+        std::rewind(out);
+        for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+        return text;
     }
     void TearDown() override {
         runner.reset();
@@ -124,6 +165,44 @@ TEST_F(RunnerView, PrefExpectationsTellStoredFromAbsent) {
         EXPECT_EQ(run(c.script), c.status) << c.script;
         TearDown();
     }
+}
+
+TEST_F(RunnerView, AQuitWithLinesLeftFailsNamingTheNextLine) {
+    EXPECT_EQ(run("press QuitButton\nwait 3\nexpect scene 1\nwait 1\n"), app::Runner::kFailed);
+    EXPECT_NE(printed().find("the game quit"), std::string::npos) << printed();
+    EXPECT_NE(printed().find("line 3: expect scene 1: not played, the game quit before it"),
+              std::string::npos)
+        << printed();
+    TearDown();
+    EXPECT_EQ(run("press QuitButton\nwait 3\n"), app::Runner::kOk) << "a quit in the last line plays it all";
+}
+
+TEST_F(RunnerView, WaitsTooLongToPlayAreRefusedBeforeTheStart) {
+    EXPECT_EQ(run("wait 1\nwait 40000000s\n"), app::Runner::kBadInput);
+    EXPECT_EQ(printed(), "") << "refused before any frame";
+    TearDown();
+    EXPECT_EQ(run("wait 1s\n", 1e-30f), app::Runner::kBadInput);
+    TearDown();
+    EXPECT_EQ(run("wait 1s\n", 1e-3f), app::Runner::kOk);
+}
+
+TEST_F(RunnerView, WithoutAStoreTheRunPlaysOnAFreshOneAndLeavesThePlayersSaveAlone) {
+    engine::TemporaryFolder home("nw-xdg");
+    ASSERT_TRUE(home.valid());
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string saved = before ? before : "";
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    EXPECT_EQ(run("press SaveButton\nwait 2\nexpect pref Progressing 3\n"), app::Runner::kOk);
+    const std::string store = runner->world()->prefs()->path();
+    EXPECT_TRUE(std::filesystem::exists(store));
+    TearDown();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(store).parent_path())) << "removed at the end";
+    EXPECT_EQ(run("expect pref Progressing absent\n"), app::Runner::kOk) << "each run starts empty";
+    EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "nothing written to the player's store";
+    if (before)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/World.h"
 #include "tests/engine/core/Recorder.h"
@@ -170,6 +171,79 @@ TEST(ComponentRemoval, ComponentRemovedWithItsObjectInOneFrameGetsOneDestroyStep
     world.destroy(o);
     world.step();
     EXPECT_EQ(std::count(coretest::journal().begin(), coretest::journal().end(), "both:destroy"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every way a referenced component can go; its reference must read as null at once and stay
+// null after the end of the frame frees it (a stale read would touch freed memory).
+struct Departure {
+    const char* name;
+    void (*leave)(World& world, GameObject& parent, GameObject& holder, Marker& marker);
+};
+
+class ComponentDeparture : public ::testing::TestWithParam<Departure> {};
+
+TEST_P(ComponentDeparture, StaleReferenceReadsAsNullAndAFreshOneDoesNot) {
+    World world;
+    world.startAt(0);
+    GameObject& parent = world.createObject("parent");
+    GameObject& holder = world.createObject("holder", &parent);
+    Marker& marker = holder.addComponent<Marker>();
+    engine::Ref<Marker> ref(&marker);
+    engine::Ref<engine::Component> asBase(ref);
+    GetParam().leave(world, parent, holder, marker);
+    world.step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_FALSE(asBase);
+    if (GameObject* survivor = world.findObject("holder")) {
+        Marker& next = survivor->addComponent<Marker>();  // may take the freed address
+        EXPECT_FALSE(ref);
+        EXPECT_TRUE(engine::Ref<Marker>(&next));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, ComponentDeparture,
+    ::testing::Values(
+        Departure{"ComponentRemoved", [](World& w, GameObject&, GameObject&, Marker& m) { w.destroy(m); }},
+        Departure{"ObjectDestroyed", [](World& w, GameObject&, GameObject& h, Marker&) { w.destroy(h); }},
+        Departure{"ParentDestroyed", [](World& w, GameObject& p, GameObject&, Marker&) { w.destroy(p); }},
+        Departure{"ComponentThenObject",
+                  [](World& w, GameObject&, GameObject& h, Marker& m) {
+                      w.destroy(m);
+                      w.destroy(h);
+                  }},
+        Departure{"SceneLoaded", [](World& w, GameObject&, GameObject&, Marker&) { w.loadScene(0); }}),
+    [](const ::testing::TestParamInfo<Departure>& info) { return std::string(info.param.name); });
+
+TEST(ComponentReference, RemovingAnEarlierComponentKeepsALaterOneReachable) {
+    World world;
+    world.startAt(0);
+    GameObject& o = world.createObject("o");
+    Marker& first = o.addComponent<Marker>();
+    Marker& second = o.addComponent<Marker>();
+    engine::Ref<Marker> ref(&second);
+    EXPECT_TRUE(ref);
+    world.destroy(first);
+    world.step();  // the list shifts: the later component now sits first
+    EXPECT_EQ(ref.get(), &second);
+}
+
+TEST(ComponentReference, ReferenceOutlivingItsWorldReadsAsNull) {
+    std::optional<World> world(std::in_place);
+    world->startAt(0);
+    Marker& m = world->createObject("o").addComponent<Marker>();
+    engine::Ref<Marker> ref(&m);
+    world.reset();
+    EXPECT_FALSE(ref);
+    World next;
+    next.startAt(0);
+    next.createObject("o").addComponent<Marker>();
+    EXPECT_FALSE(ref);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -27,6 +28,7 @@ bool buildLevel(engine::World& w, std::string&) {
     };
     add("Floor", {0, -0.5f, 0}, {20, 1, 20});
     add("Wall", {-2, 1.5f, 0}, {16, 3, 0.4f});
+    add("Island", {30, -0.5f, 0}, {4, 1, 4});  // walkable, but nothing leads there
     // Outside the surface: a box that is not level geometry and cuts nothing.
     engine::GameObject& crate = w.createObject("Crate");
     crate.transform().setPosition({8, 0.5f, 0});
@@ -132,7 +134,10 @@ TEST_P(StoppingDistanceTest, OnArrivalTheRemainingDistanceIsWithinTheStoppingDis
     EXPECT_NEAR(std::hypot(left.x, left.z), GetParam(), 0.1f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Distances, StoppingDistanceTest, ::testing::Values(0.f, 0.5f, 2.f));
+INSTANTIATE_TEST_SUITE_P(Distances, StoppingDistanceTest, ::testing::Values(0.f, 0.5f, 2.f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return "Centimetres" + std::to_string(static_cast<int>(info.param * 100.f));
+                         });
 
 TEST_F(NavigationTest, AnAgentMovedByHandWalksOnFromWhereItWasPut) {
     agent->setDestination({0, 0, 5});
@@ -148,6 +153,87 @@ TEST_F(NavigationTest, TheAgentTurnsToFaceWhereItWalks) {
     agent->setDestination({5, 0, -5});
     world.stepFrames(60);
     EXPECT_GT(ghost->transform().forward().x, 0.9f);
+}
+
+// Where a path cannot be had, the agent says so and never reads as arrived.
+TEST_F(NavigationTest, AnUnreachableDestinationIsReportedAndNeverReadsAsArrived) {
+    struct Case {
+        Vec3 goal;
+        engine::NavMeshPathStatus status;
+    };
+    for (const Case& c : {Case{{0, 0, -50}, engine::NavMeshPathStatus::Invalid},
+                          Case{{30, 0, 0}, engine::NavMeshPathStatus::Partial}}) {
+        SCOPED_TRACE(c.goal.z);
+        ghost->transform().setPosition({0, 0, -5});
+        agent->setDestination(c.goal);
+        world.step();
+        EXPECT_EQ(agent->pathStatus(), c.status);
+        if (c.status == engine::NavMeshPathStatus::Invalid) {
+            EXPECT_TRUE(std::isinf(agent->remainingDistance()));
+            EXPECT_FALSE(agent->hasPath());
+            world.stepFrames(30);
+            EXPECT_NEAR(position().z, -5.f, 1e-4f) << "it stands where it was";
+        } else {
+            walkUntilArrived();
+            EXPECT_NEAR(position().x, 9.5f, 0.3f) << "it ends at the reachable edge nearest to the island";
+            EXPECT_EQ(agent->pathStatus(), engine::NavMeshPathStatus::Partial)
+                << "there, it is still partial";
+        }
+    }
+    agent->setDestination({0, 0, -8});
+    world.step();
+    EXPECT_EQ(agent->pathStatus(), engine::NavMeshPathStatus::Complete);
+}
+
+// A destination that moves a little every frame slides the path's end; a full plan comes only
+// after kReplanInterval or a jump beyond kReplanDistance.
+TEST_F(NavigationTest, AFollowedTargetIsReplannedOnlyNowAndThen) {
+    agent->speed = 2.f;
+    const int frames = 120;  // 2 s
+    for (int f = 0; f < frames; ++f) {
+        agent->setDestination({-6.f + 0.02f * static_cast<float>(f), 0, -2});  // 1.2 m/s
+        world.step();
+    }
+    const float seconds = static_cast<float>(frames) / 60.f;
+    EXPECT_LE(agent->plansMade(), static_cast<int>(seconds / engine::NavMeshAgent::kReplanInterval) + 1);
+    EXPECT_GE(agent->plansMade(), 2) << "the moving target is planned for again after the interval";
+    const int before = agent->plansMade();
+    agent->setDestination({5, 0, 5});
+    world.step();
+    EXPECT_EQ(agent->plansMade(), before + 1) << "a jump is planned for at once";
+    walkUntilArrived();
+    EXPECT_NEAR(position().z, 5.f, 0.05f);
+    EXPECT_FALSE(crossedWall);
+}
+
+TEST_F(NavigationTest, WithoutRotationUpdatesTheAgentLeavesItsObjectsFacingAlone) {
+    agent->updateRotation = false;
+    ghost->transform().setEulerAngles({0, 180, 0});
+    agent->setDestination({5, 0, -5});
+    world.stepFrames(60);
+    EXPECT_GT(position().x, 2.f);
+    EXPECT_NEAR(ghost->transform().forward().z, -1.f, 1e-4f);
+}
+
+// Two agents walking head-on down the same stretch pass each other without overlapping.
+TEST_F(NavigationTest, AgentsWalkingHeadOnKeepClearOfEachOther) {
+    engine::GameObject& other = world.createObject("Other");
+    other.transform().setPosition({6, 0, -5});
+    auto& second = other.addComponent<engine::NavMeshAgent>();
+    second.speed = agent->speed;
+    second.acceleration = agent->acceleration;
+    world.step();
+    agent->setDestination({6, 0, -5});
+    second.setDestination({-6, 0, -5});
+    float closest = 100.f;
+    for (int i = 0; i < 240; ++i) {
+        world.step();
+        const Vec3 d = other.transform().position() - position();
+        closest = std::min(closest, std::hypot(d.x, d.z));
+    }
+    EXPECT_GE(closest, agent->radius + second.radius - 0.05f);
+    EXPECT_NEAR(position().x, 6.f, 0.2f);
+    EXPECT_NEAR(other.transform().position().x, -6.f, 0.2f);
 }
 
 TEST(NavigationWithoutSurface, ASceneWithoutASurfaceHasNoMeshAndAgentsStandStill) {

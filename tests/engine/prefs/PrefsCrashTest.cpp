@@ -18,8 +18,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/TemporaryFolder.h"
 #include "engine/prefs/Prefs.h"
-#include "tests/engine/prefs/TempFolder.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ Verdict inspect(const std::string& path) {
 
 class PrefsCrashTest : public ::testing::TestWithParam<CrashCase> {
   protected:
-    prefstest::TempFolder folder;
+    engine::TemporaryFolder folder{"nw-prefs"};
     std::string path = folder.file("prefs.db");
 };
 

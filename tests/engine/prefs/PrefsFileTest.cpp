@@ -14,8 +14,8 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/prefs/Prefs.h"
-#include "tests/engine/prefs/TempFolder.h"
 
 namespace fs = std::filesystem;
 using engine::Log;
@@ -59,7 +59,7 @@ class PrefsFileTest : public ::testing::Test {
         auto prefs = Prefs::open(path);
         for (const auto& [key, value] : values) prefs->setInt(key, value);
     }
-    prefstest::TempFolder folder;
+    engine::TemporaryFolder folder{"nw-prefs"};
     std::string path = folder.file("prefs.db");
 };
 

@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
-#include "tests/engine/prefs/TempFolder.h"
 
 using engine::Prefs;
 using engine::PrefsEntry;
@@ -34,7 +34,7 @@ class PrefsTest : public ::testing::Test {
         return entries;
     }
 
-    prefstest::TempFolder folder;
+    engine::TemporaryFolder folder{"nw-prefs"};
     std::string path = folder.file("prefs.db");
 };
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneCompiler.h"
@@ -224,16 +225,10 @@ TEST(SceneDepth, TreesDeeperThanTheLimitAreRefusedAndTheLimitItselfLoads) {
 
 class SceneIndexTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("nw-scene-index-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { ASSERT_TRUE(folder.valid()); }
     void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
-    std::filesystem::path dir;
+    engine::TemporaryFolder folder{"nw-scene-index"};
+    const std::filesystem::path dir = folder.path();
 };
 
 TEST_F(SceneIndexTest, FaultyOrMissingSceneBuildsNothingAndReportsOnce) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -101,6 +102,30 @@ TEST_F(EventSystemTest, TapOnOverlappingButtonsPressesOnlyTheTopInteractableOne)
     top.gameObject().setActive(false);
     tapAt({620.f, 500.f});
     EXPECT_TRUE(listener.calls.empty()) << "a hidden button takes no taps";
+}
+
+TEST_F(EventSystemTest, ATapTargetImageBlocksTheWidgetsBeneathIt) {
+    button("under", {500.f, 500.f}, 1);
+    Image& panel = widget("panel", {960.f, 540.f}, {1920.f, 1080.f}).addComponent<Image>();
+    tapAt({500.f, 500.f});
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"click 1"})) << "a plain image lets taps through";
+
+    listener.calls.clear();
+    panel.raycastTarget = true;
+    tapAt({500.f, 500.f});
+    EXPECT_TRUE(listener.calls.empty()) << "a tap target image takes the tap";
+    EXPECT_EQ(events.topmostTargetAt(world, {500.f, 500.f}), &panel.gameObject());
+
+    button("onPanel", {500.f, 500.f}, 2);
+    tapAt({500.f, 500.f});
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"click 2"}))
+        << "a button above the panel still works";
+
+    listener.calls.clear();
+    panel.gameObject().setActive(false);
+    world.findObject("onPanel")->setActive(false);
+    tapAt({500.f, 500.f});
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"click 1"})) << "a hidden panel blocks nothing";
 }
 
 TEST_F(EventSystemTest, HigherCanvasOrderIsOnTopOfLaterHierarchy) {

@@ -114,6 +114,10 @@ TEST_F(MainmenuTest, GalleryTurnsThroughSevenPagesAndWraps) {
     menu->Photoclick();
     EXPECT_EQ(shownPage(), 2);
     EXPECT_EQ(menu->nextpage, 9);
+    menu->nextpage = 2147483647;  // counting on stops at the largest page number
+    menu->Photoclick();
+    EXPECT_EQ(shownPage(), 2);
+    EXPECT_EQ(menu->nextpage, 2147483647);
 }
 
 TEST_F(MainmenuTest, PanelsFollowTheirButtons) {
@@ -130,6 +134,8 @@ TEST_F(MainmenuTest, PanelsFollowTheirButtons) {
     EXPECT_FALSE(shown(menu->areyou));
     menu->ArtsOpen();
     EXPECT_TRUE(shown(menu->photoholdings));
+    menu->ArtsClose();
+    EXPECT_FALSE(shown(menu->photoholdings));
 }
 
 TEST_F(MainmenuTest, ExitAsksTheApplicationToQuit) {

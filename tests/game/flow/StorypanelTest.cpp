@@ -76,6 +76,14 @@ TEST_F(StorypanelTest, NightLineIsWrittenInTheStoredLanguage) {
     }
 }
 
+TEST_F(StorypanelTest, AnExtremeStoredNightStaysAtTheLargestNumber) {
+    prefs->setInt("Pernig", 2147483647);
+    startPanel(5);
+    EXPECT_EQ(panel->text->text, "Night 2147483647");
+    world.step();
+    EXPECT_EQ(stored("Pernig"), 2147483647);
+}
+
 TEST_F(StorypanelTest, CreationLogsTheStoryStep) {
     startPanel(5);
     EXPECT_TRUE(engine::Log::contains("5Story"));

@@ -202,7 +202,32 @@ TEST_F(SwingingDoorTest, PeekDoorAtStageThreeOnlyLogsOnTouch) {
     EXPECT_FALSE(d.isopen);
 }
 
+TEST_F(SwingingDoorTest, DeactivatedMidTransitionItStillMovesOnceBackOn) {
+    auto& d = door(false);
+    engine::GameObject& room = world.createObject("room");
+    d.transform().setParent(&room.transform());
+    world.stepFrames(10);   // the rest transition runs
+    room.setActive(false);  // as Disablefunction does to a list of objects
+    world.step();
+    room.setActive(true);
+    d.isopen = true;
+    world.stepFrames(70);
+    EXPECT_NEAR(yawOf(d.gameObject()), 90.f, 0.01f);
+}
+
 // --- Drawer ---
+
+TEST_F(ProbeScene, DrawerDeactivatedMidTransitionStillSlidesOnceBackOn) {
+    engine::GameObject& o = world.createObject("drawer");
+    auto& drawer = o.addComponent<game::Drawer>();
+    world.stepFrames(10);  // the rest transition runs
+    o.setActive(false);
+    world.step();
+    o.setActive(true);
+    drawer.isOpen = true;
+    world.stepFrames(70);
+    EXPECT_NEAR(o.transform().position().x, 1.f, 1e-4f);
+}
 
 TEST_F(ProbeScene, DrawerWithDefaultOffsetsSlidesOneUnitAlongXInOneSecond) {
     engine::GameObject& o = place("Drawer");

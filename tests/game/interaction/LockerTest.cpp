@@ -1,7 +1,6 @@
 // Lock close-ups, peeking through doors, and the second padlock's presence.
 
-#include <random>
-
+#include "engine/core/Random.h"
 #include "game/ghosts/IsAlive.h"
 #include "game/interaction/LockerManager.h"
 #include "game/interaction/Lockerinteract.h"
@@ -188,11 +187,11 @@ TEST_F(PeekTest, EveryEntryAndExitDrawsWhichGhostShows) {
     auto& p = peekDoor();
     world.step();
     constexpr uint32_t kSeed = 20261223;
-    p.seedRandom(kSeed);
-    std::mt19937 expected(kSeed);
+    world.random().setSeed(kSeed);
+    engine::Random expected(kSeed);
     int sawFirst = 0, sawSecond = 0;
     for (int i = 0; i < 200; ++i) {
-        const int draw = std::uniform_int_distribution<int>(0, 9)(expected);
+        const int draw = expected.uniformInt(0, 9);
         p.Onetime();
         ASSERT_EQ(p.Randomizer, draw);
         EXPECT_EQ(p.ispicking, i % 2 == 0);

@@ -126,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, SceneDoorTouch,
                                            DoorTouchCase{-2, -1, false, 0}));
 
 TEST_F(SceneDoorTest, PhoneDoorMovesTheStoryToTenAfterTheTransitionStarts) {
+    game::Activephone::signaltoint = 1;  // the phone was picked up: the door's collider is on
     door(3).gameObject().addComponent<game::Activephone>();
     world.step();
     tapAndStep(mainArea);

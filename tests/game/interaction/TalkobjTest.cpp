@@ -236,6 +236,13 @@ TEST_F(TallyTest, InspectedObjectLeavesTheRayAndASecondUseOnlyLogs) {
     EXPECT_EQ(game::StoryData::Story, 0);
 }
 
+TEST_F(TallyTest, TheTallyAtAnExtremeStoredStageStaysThere) {
+    prefs->setInt("Progressing", 2147483647);
+    buildPrologue(0);
+    world.step();
+    EXPECT_EQ(game::StoryData::Story, 2147483647);
+}
+
 TEST_F(TallyTest, EmptyListFiresAsTheSceneStarts) {
     buildPrologue(0);
     world.step();

@@ -5,6 +5,8 @@
 #include "game/flow/SceneOperator.h"
 #include "game/flow/Storypanel.h"
 #include "game/ghosts/Toyghost.h"
+#include "game/items/AdminProfile.h"
+#include "game/items/CCTVcontrol.h"
 #include "game/items/Inventory.h"
 #include "game/items/Noteadd.h"
 #include "game/settings/Datamanager.h"
@@ -47,6 +49,15 @@ const HolderKey kHolderKeys[] = {
     {"Datamanager", adder<game::Datamanager>(), "Noup", &game::Datamanager::Noupdate},
     {"Datasettings", adder<game::Datasettings>(), "Lang", &game::Datasettings::Language},
     {"Datasettings", adder<game::Datasettings>(), "Graph", &game::Datasettings::graphicsindex},
+    {"CCTVcontrol", adder<game::CCTVcontrol>(), "CCTV", &game::CCTVcontrol::completedCCTV},
+    {"AdminProfile", adder<game::AdminProfile>(), "Vessaly", &game::AdminProfile::DrVessaly},
+    {"AdminProfile", adder<game::AdminProfile>(), "Orlenby", &game::AdminProfile::DrOrlenby},
+    {"AdminProfile", adder<game::AdminProfile>(), "Prenwick", &game::AdminProfile::Prenwick},
+    {"AdminProfile", adder<game::AdminProfile>(), "Tolvane", &game::AdminProfile::Tolvane},
+    {"AdminProfile", adder<game::AdminProfile>(), "Ombrin", &game::AdminProfile::Ombrin},
+    {"AdminProfile", adder<game::AdminProfile>(), "Pemble", &game::AdminProfile::Pemble},
+    {"AdminProfile", adder<game::AdminProfile>(), "Corvith", &game::AdminProfile::corvith},
+    {"AdminProfile", adder<game::AdminProfile>(), "mgabigti", &game::AdminProfile::mgabigti},
 };
 
 class HeldKeysTest : public gametest::GameWorld {};

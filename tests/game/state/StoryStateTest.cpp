@@ -122,6 +122,34 @@ TEST_F(StoryStateTest, CreationUnlocksDiaryEntriesAndUpdateOfferByStage) {
     }
 }
 
+// The unlocks of stages 4, 5, 6 and 8 must survive the holders loading the stored values,
+// whichever of StoryData, Noteadd and Datamanager a scene creates first.
+TEST_F(StoryStateTest, UnlocksHoldWhateverTheCreationOrder) {
+    struct Row {
+        int stage;
+        int notes;
+        int apk;
+    };
+    const Row rows[] = {{4, 1, 0}, {5, 2, 1}, {6, 3, 0}, {8, 4, 0}};
+    for (bool storyFirst : {true, false}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::to_string(row.stage) + (storyFirst ? " story first" : " holders first"));
+            prefs->deleteAll();
+            prefs->setInt("Progressing", row.stage);
+            scene(4, [storyFirst](World& w) {
+                if (storyFirst) w.createObject("story").addComponent<StoryData>();
+                w.createObject("notes").addComponent<game::Noteadd>();
+                w.createObject("data").addComponent<game::Datamanager>();
+                if (!storyFirst) w.createObject("story").addComponent<StoryData>();
+            });
+            world.startAt(4);
+            world.step();
+            EXPECT_EQ(stored("Notes"), row.notes);
+            EXPECT_EQ(stored("APK"), row.apk);
+        }
+    }
+}
+
 class StageRoad;
 
 struct RoadStep {

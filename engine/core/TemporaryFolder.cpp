@@ -1,0 +1,20 @@
+#include "engine/core/TemporaryFolder.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+TemporaryFolder::TemporaryFolder(std::string_view prefix, const std::filesystem::path& base) {
+    std::error_code ec;
+    const std::filesystem::path parent = base.empty() ? std::filesystem::temp_directory_path(ec) : base;
+    if (ec) return;
+    std::string pattern = (parent / (std::string(prefix) + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    if (valid()) std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/nav/AgentAvoidance.h"
+
+#include <DetourLocalBoundary.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourObstacleAvoidance.h>
+#include <DetourPathCorridor.h>
+
+#include <cmath>
+
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+
+namespace engine {
+
+namespace {
+// Agents farther apart in height than this are on different floors.
+constexpr float kSameFloor = 2.f;
+
+float flatDistance(const Vec3& a, const Vec3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+}  // namespace
+
+AgentAvoidance::AgentAvoidance()
+    : query_(std::make_unique<dtObstacleAvoidanceQuery>()),
+      params_(std::make_unique<dtObstacleAvoidanceParams>()) {
+    query_->init(kMaxNeighbours, 16);
+    // Detour's own defaults for good quality: adaptive sampling, 7 directions, 2 rings, depth 5.
+    *params_ = {};
+    params_->velBias = 0.4f;
+    params_->weightDesVel = 2.f;
+    params_->weightCurVel = 0.75f;
+    params_->weightSide = 0.75f;
+    params_->weightToi = 2.5f;
+    params_->horizTime = kHorizon;
+    params_->gridSize = 33;
+    params_->adaptiveDivs = 7;
+    params_->adaptiveRings = 2;
+    params_->adaptiveDepth = 5;
+}
+
+AgentAvoidance::~AgentAvoidance() = default;
+
+std::optional<Vec3> AgentAvoidance::steer(NavMeshAgent& agent, const Vec3& desired,
+                                          std::span<NavMeshAgent* const> others, const NavMesh& mesh) {
+    const float speed = glm::length(desired);
+    if (speed <= 0.f) return std::nullopt;
+    const float range = agent.radius * 2.f + speed * kHorizon;
+    query_->reset();
+    if (addNeighbours(agent, range, others) == 0) return std::nullopt;
+    addWalls(agent, range, mesh);
+    float chosen[3];
+    const Vec3 current = agent.velocity_;
+    query_->sampleVelocityAdaptive(&agent.position_.x, agent.radius, speed, &current.x, &desired.x, chosen,
+                                   params_.get());
+    return Vec3(chosen[0], 0.f, chosen[2]);
+}
+
+int AgentAvoidance::addNeighbours(const NavMeshAgent& agent, float range,
+                                  std::span<NavMeshAgent* const> others) {
+    int added = 0;
+    for (NavMeshAgent* other : others) {
+        if (added == kMaxNeighbours) break;
+        if (other == &agent || !other->onMesh_ || !other->isActiveAndEnabled()) continue;
+        if (std::abs(other->position_.y - agent.position_.y) > kSameFloor) continue;
+        if (flatDistance(other->position_, agent.position_) - other->radius > range) continue;
+        query_->addCircle(&other->position_.x, other->radius, &other->velocity_.x, &other->velocity_.x);
+        ++added;
+    }
+    return added;
+}
+
+void AgentAvoidance::addWalls(NavMeshAgent& agent, float range, const NavMesh& mesh) {
+    dtLocalBoundary& walls = *agent.boundary_;
+    walls.update(agent.corridor_->getFirstPoly(), &agent.position_.x, range, mesh.detourQuery(),
+                 &mesh.detourFilter());
+    for (int i = 0; i < walls.getSegmentCount(); ++i) {
+        const float* s = walls.getSegment(i);
+        query_->addSegment(s, s + 3);
+    }
+}
+
+}  // namespace engine

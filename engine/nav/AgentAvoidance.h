@@ -1,0 +1,44 @@
+#pragma once
+// Steering that keeps agents clear of one another (Detour's obstacle avoidance).
+
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "engine/core/Math.h"
+
+class dtObstacleAvoidanceQuery;
+struct dtObstacleAvoidanceParams;
+
+namespace engine {
+
+class NavMesh;
+class NavMeshAgent;
+
+/// Picks, for an agent with other agents near, the velocity closest to the one it wants that
+/// neither runs into them nor into the walls close by. Allocates only when constructed.
+class AgentAvoidance {
+  public:
+    AgentAvoidance();
+    ~AgentAvoidance();
+    AgentAvoidance(const AgentAvoidance&) = delete;
+    AgentAvoidance& operator=(const AgentAvoidance&) = delete;
+
+    /// The velocity to walk with, or nothing when no other agent is near enough to matter.
+    std::optional<Vec3> steer(NavMeshAgent& agent, const Vec3& desired, std::span<NavMeshAgent* const> others,
+                              const NavMesh& mesh);
+
+    /// Seconds ahead that the agents look for collisions.
+    static constexpr float kHorizon = 1.5f;
+    /// Most neighbours taken into account.
+    static constexpr int kMaxNeighbours = 6;
+
+  private:
+    int addNeighbours(const NavMeshAgent& agent, float range, std::span<NavMeshAgent* const> others);
+    void addWalls(NavMeshAgent& agent, float range, const NavMesh& mesh);
+
+    std::unique_ptr<dtObstacleAvoidanceQuery> query_;
+    std::unique_ptr<dtObstacleAvoidanceParams> params_;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// The look probe's branch for objects tagged "Drawer": drawers.
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class Interact;
+
+/// What the look probe shows and does for drawers.
+struct DrawerBranch {
+    /// Runs in the frame in which such an object is under the look ray.
+    static void run(Interact& probe, engine::GameObject& target);
+};
+
+}  // namespace game

@@ -1,0 +1,156 @@
+// Prefab includes: each include builds its own copy of the prefab's tree, whose references
+// stay inside that copy; the scene refers into a copy by "include-id/inner-id"; faults name
+// the include and the prefab.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/World.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/scene/SceneCompiler.h"
+#include "tests/engine/scene/SceneTestTypes.h"
+
+using engine::GameObject;
+using engine::LoadError;
+using engine::World;
+using scenetest::TestMarker;
+using scenetest::TestProbe;
+
+namespace {
+
+const std::filesystem::path kPrefabs = std::filesystem::path(NW_SOURCE_DIR) / "tests/fixtures/prefabs";
+
+// Two lamps and a room (which holds a third lamp), a scene probe that points into them.
+constexpr const char* kScene = R"({"objects": [
+  {"id": "Door", "name": "Door", "components": [{"class": "TestMarker", "fields": {"number": 1}}]},
+  {"prefab": "lamp", "id": "hall", "name": "HallLamp", "position": [5, 0, 0],
+   "fields": {"probe": {"count": 3}},
+   "children": [{"id": "shade", "name": "Shade"}]},
+  {"prefab": "lamp", "id": "stairs", "name": "StairsLamp", "active": false},
+  {"prefab": "room", "id": "attic"},
+  {"id": "scene", "name": "SceneProbe", "components": [{"class": "TestProbe",
+     "fields": {"target": "hall/bulb", "marker": "attic/ceiling/glow",
+                "onPing": {"target": "stairs/probe", "operation": "Ping"}}}]}
+]})";
+
+class PrefabScene : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        LoadError error;
+        auto scene = engine::SceneCompiler::compile(kScene, "prefabs.json", error, kPrefabs);
+        ASSERT_TRUE(scene) << error.message();
+        world.scenes().set(0, "prefabs", [scene](World& w, std::string&) {
+            engine::SceneBuilder::buildScene(scene, w);
+            return true;
+        });
+        ASSERT_TRUE(world.startAt(0));
+    }
+    TestProbe* probeOn(const char* name) {
+        GameObject* o = world.findObjectIncludingInactive(name);
+        return o ? o->getComponent<TestProbe>() : nullptr;
+    }
+    World world;
+};
+
+TEST_F(PrefabScene, EachIncludeIsItsOwnCopyWithTheIncludesOverrides) {
+    GameObject* hall = world.findObject("HallLamp");
+    GameObject* stairs = world.findObjectIncludingInactive("StairsLamp");
+    ASSERT_TRUE(hall && stairs);
+    EXPECT_EQ(hall->tag(), "Switch") << "what the include leaves alone comes from the prefab";
+    EXPECT_EQ(hall->transform().position(), engine::Vec3(5, 0, 0));
+    EXPECT_FALSE(stairs->activeSelf());
+    EXPECT_EQ(stairs->transform().position(), engine::Vec3(0, 2, 0));
+    EXPECT_EQ(probeOn("HallLamp")->count, 3) << "a field overridden at the include";
+    EXPECT_EQ(probeOn("StairsLamp")->count, 1);
+    // The include's own children are added beside the prefab's.
+    ASSERT_EQ(hall->transform().children().size(), 2u);
+    EXPECT_EQ(hall->transform().children()[1]->gameObject().name(), "Shade");
+}
+
+TEST_F(PrefabScene, ReferencesInsideACopyStayInThatCopyAndReachTheScene) {
+    for (const char* name : {"HallLamp", "StairsLamp"}) {
+        SCOPED_TRACE(name);
+        TestProbe* p = probeOn(name);
+        ASSERT_NE(p, nullptr);
+        GameObject* lamp = &p->gameObject();
+        EXPECT_EQ(p->target.get(), &lamp->transform().children()[0]->gameObject()) << "its own bulb";
+        EXPECT_EQ(p->marker.get(), world.findObject("Door")->getComponent<TestMarker>())
+            << "the scene's door";
+        ASSERT_EQ(p->points.size(), 2u);
+        EXPECT_EQ(p->points[0].get(), lamp) << "the prefab's root id names the copy's root";
+        p->onPing.invoke();
+        EXPECT_EQ(p->calls.back(), "SetCount 4");
+    }
+}
+
+TEST_F(PrefabScene, NestedPrefabsResolveInnermostFirstAndTheSceneReachesInside) {
+    TestProbe* room = probeOn("Room");
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->target.get(), world.findObject("CeilingLamp"));
+    ASSERT_TRUE(room->marker);
+    EXPECT_EQ(room->marker->number, 9) << "the room's own glow, not the lamp's";
+    TestProbe* ceiling = probeOn("CeilingLamp");
+    EXPECT_EQ(ceiling->target->name(), "Bulb");
+    EXPECT_EQ(&ceiling->target->transform().parent()->gameObject(), world.findObject("CeilingLamp"));
+
+    TestProbe* scene = probeOn("SceneProbe");
+    EXPECT_EQ(scene->target.get(), &world.findObject("HallLamp")->transform().children()[0]->gameObject());
+    ASSERT_TRUE(scene->marker);
+    EXPECT_EQ(scene->marker->number, 0) << "the lamp's glow inside the attic's room";
+    scene->onPing.invoke();
+    EXPECT_EQ(probeOn("StairsLamp")->calls.back(), "Ping");
+}
+
+struct PrefabFaultCase {
+    const char* label;
+    const char* json;
+    const char* place;
+    const char* reason;  // a part of the reason
+};
+
+class PrefabFault : public ::testing::TestWithParam<PrefabFaultCase> {};
+
+TEST_P(PrefabFault, IsRefusedWithPlaceAndReason) {
+    const PrefabFaultCase& c = GetParam();
+    LoadError error;
+    EXPECT_EQ(engine::SceneCompiler::compile(c.json, "bad.json", error, kPrefabs), nullptr);
+    EXPECT_EQ(error.file, "bad.json");
+    EXPECT_EQ(error.place, c.place);
+    EXPECT_NE(error.reason.find(c.reason), std::string::npos) << error.reason;
+}
+
+const PrefabFaultCase kPrefabFaults[] = {
+    {"Missing", R"({"objects": [{"prefab": "nothing", "id": "n"}]})", "/objects/0/prefab",
+     "prefab nothing not found"},
+    {"PathInName", R"({"objects": [{"prefab": "../scenes/x", "id": "n"}]})", "/objects/0/prefab",
+     "letters, digits"},
+    {"NoId", R"({"objects": [{"prefab": "lamp"}]})", "/objects/0/id", "needs a text id"},
+    {"UnknownKey", R"({"objects": [{"prefab": "lamp", "id": "l", "components": []}]})",
+     "/objects/0/components", "unknown key \"components\" in a prefab include"},
+    {"Cycle", R"({"objects": [{"prefab": "loop-a", "id": "l"}]})", "/objects/0/children/0/children/0/prefab",
+     "prefab loop-a includes itself"},
+    {"OverrideOfNothing", R"({"objects": [{"prefab": "lamp", "id": "l", "fields": {"nope": {"count": 1}}}]})",
+     "/objects/0/fields/nope", "has no component \"nope\""},
+    {"FaultInsideThePrefab", R"({"objects": [{"prefab": "broken", "id": "b"}]})",
+     "/objects/0/components/0/fields/count", "(in prefab broken)"},
+    {"NotAPrefabFile", R"({"objects": [{"prefab": "not-an-object", "id": "b"}]})", "/objects/0/prefab",
+     "exactly one key \"object\""},
+    {"MarkWrittenByHand", R"({"objects": [{"id": "o", "$prefab": {"name": "x"}}]})", "/objects/0/$prefab",
+     "unknown key"},
+    {"DuplicateIdWithACopy", R"({"objects": [{"prefab": "lamp", "id": "l"}, {"id": "l/bulb"}]})",
+     "/objects/1/id", "duplicate id \"l/bulb\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PrefabFault, ::testing::ValuesIn(kPrefabFaults),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(PrefabWithoutFolder, AnIncludeIsAFault) {
+    LoadError error;
+    EXPECT_EQ(
+        engine::SceneCompiler::compile(R"({"objects": [{"prefab": "lamp", "id": "l"}]})", "x.json", error),
+        nullptr);
+    EXPECT_NE(error.reason.find("no prefab folder"), std::string::npos) << error.reason;
+}
+
+}  // namespace
