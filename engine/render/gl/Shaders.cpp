@@ -133,11 +133,11 @@ float shadowAt(vec3 world, vec3 n, vec3 toLight) {
 }
 
 void main() {
+    vec3 toEye = normalize(uEye - vWorld);
     vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
+    if (dot(n, toEye) < 0.0) n = -n;  // both sides of a quad or plane are lit
     vec2 look = pattern(surfaceUv(n) * uPatternScale);
     vec3 albedo = uColor * look.x;
-    vec3 toEye = normalize(uEye - vWorld);
     vec3 lit = uAmbient * albedo;
     for (int i = 0; i < uLightCount; ++i) {
         vec3 toLight = uLightPosition[i].xyz - vWorld;
@@ -148,7 +148,7 @@ void main() {
         if (uLightColor[i].w > 0.5) {
             float cosine = dot(-toLight, uLightDirection[i].xyz);
             float edge = uLightDirection[i].w;
-            strength *= smoothstep(edge, mix(edge, 1.0, 0.35), cosine);
+            strength *= smoothstep(edge, mix(edge, 1.0, 0.6), cosine);
         }
         if (i == uShadowLight && strength > 0.0) strength *= shadowAt(vWorld, n, toLight);
         float diffuse = max(dot(n, toLight), 0.0);
