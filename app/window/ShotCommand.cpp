@@ -10,14 +10,8 @@
 #include "app/RunOptions.h"
 #include "app/Runner.h"
 #include "app/Script.h"
-#include "app/window/GameWindow.h"
+#include "app/window/FrameCapture.h"
 #include "app/window/SizeOption.h"
-#include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/render/gl/FrameRenderer.h"
-#include "engine/render/gl/OffscreenTarget.h"
-#include "engine/render/gl/Screenshot.h"
-#include "game/state/Keys.h"
 
 namespace app {
 
@@ -104,34 +98,15 @@ int shotCommand(int argc, char** argv) {
     run.program = "nightward shot";
     run.scriptPath = o->scriptPath;
     run.scene = o->scene;
-    run.frames = o->frame;
-    run.screen = glm::vec2(o->size);
 
-    WindowOptions windowOptions;
-    windowOptions.size = o->size;
-    windowOptions.hidden = true;
-    const std::unique_ptr<GameWindow> window = GameWindow::open(windowOptions, error);
-    if (!window) {
+    const std::unique_ptr<FrameCapture> capture = FrameCapture::open(o->size, error);
+    if (!capture) {
         std::fprintf(stderr, "nightward shot: %s\n", error.c_str());
         return kNoDisplay;
     }
-    engine::FrameRenderer renderer;
-    if (!renderer.init(engine::FontLibrary::defaultPath(), error)) {
-        std::fprintf(stderr, "nightward shot: %s\n", error.c_str());
-        return kNoDisplay;
-    }
-    engine::OffscreenTarget target(o->size);
-    std::optional<engine::Screenshot> picture;
-    Runner runner(run, stdout);
-    runner.onFrame([&](const engine::World& world) {
-        if (picture || world.time().frameCount != static_cast<uint64_t>(o->frame)) return;
-        const int language = world.prefs() ? world.prefs()->getInt(game::Keys::Lang, 0) : 0;
-        renderer.render(world, o->size, language, target.framebuffer());
-        glFinish();
-        picture = engine::Screenshot::capture(o->size.x, o->size.y);
-    });
-    const int code = runner.run(*script);
+    const int code = capture->play(run, *script, o->frame);
     if (code == Runner::kBadInput) return code;
+    const std::optional<engine::Screenshot>& picture = capture->picture();
     if (!picture) {
         std::fprintf(stderr, "nightward shot: the run ended before frame %d\n", o->frame);
         return Runner::kFailed;
@@ -140,7 +115,7 @@ int shotCommand(int argc, char** argv) {
         std::fprintf(stderr, "nightward shot: %s\n", error.c_str());
         return Runner::kFailed;
     }
-    const engine::FrameStats& s = renderer.stats();
+    const engine::FrameStats& s = capture->stats();
     std::printf("wrote %s (%dx%d, %d draw calls, %d batches, %ld triangles, %d lights)\n", o->outPath.c_str(),
                 o->size.x, o->size.y, s.drawCalls, s.batches, s.triangles, s.lights);
     return Runner::kOk;
