@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/PlayerGestures.h"
 #include "app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -236,6 +237,47 @@ Runner::Outcome Runner::teleport(const ScriptCommand& c, engine::GameObject& tar
     return look(c, target);
 }
 
+Runner::Outcome Runner::holdStick(const ScriptCommand& c) {
+    const std::optional<StickPush> push = PlayerGestures::stickPush(*world_, engine::Vec2(c.x, c.y));
+    if (!push) return fail(c, kFailed, "there is no visible movement stick");
+    engine::Input& input = engine::Input::of(*world_);
+    const int finger = input.touchDown(push->landing);
+    if (Outcome o = step(1)) return o;
+    input.touchMove(finger, push->held);
+    if (Outcome o = c.inSeconds ? waitSeconds(c) : step(c.number)) return o;
+    input.touchUp(finger);
+    return step(1);
+}
+
+Runner::Outcome Runner::drag(const ScriptCommand& c) {
+    engine::Input& input = engine::Input::of(*world_);
+    const engine::Vec2 from(c.x, c.y), to(c.x2, c.y2);
+    const int finger = input.touchDown(from);
+    if (Outcome o = step(1)) return o;
+    for (int i = 1; i <= c.number; ++i) {
+        input.touchMove(finger, from + (to - from) * (static_cast<float>(i) / static_cast<float>(c.number)));
+        if (Outcome o = step(1)) return o;
+    }
+    input.touchUp(finger);
+    return step(1);
+}
+
+Runner::Outcome Runner::expectOnPlayer(const ScriptCommand& c) {
+    engine::GameObject* o = named(c.name);
+    if (!o) return fail(c, kBadInput, "no object is named " + c.name);
+    const engine::Camera* camera = engine::Camera::main(*world_);
+    if (!camera) return fail(c, kFailed, "there is no main camera");
+    char found[64];
+    if (c.kind == ScriptCommand::Kind::ExpectNear) {
+        const float metres = PlayerGestures::distance(*camera, *o);
+        std::snprintf(found, sizeof found, "%.2f m away", metres);
+        return report(c, metres <= c.limit, found);
+    }
+    const float degrees = PlayerGestures::degreesOff(*camera, *o);
+    std::snprintf(found, sizeof found, "%.1f degrees off", degrees);
+    return report(c, degrees <= c.limit, found);
+}
+
 Runner::Outcome Runner::report(const ScriptCommand& c, bool held, const std::string& found) {
     if (held) {
         event("expect " + c.text.substr(c.text.find(' ') + 1) + ": ok");
@@ -287,6 +329,9 @@ Runner::Outcome Runner::expect(const ScriptCommand& c) {
         }
         case Kind::ExpectPref:
             return expectPref(c);
+        case Kind::ExpectNear:
+        case Kind::ExpectFacing:
+            return expectOnPlayer(c);
         case Kind::ExpectLog: {
             bool seen = false;
             for (size_t i = logChecked_; i < logLines_.size() && !seen; ++i) seen = logLines_[i] == c.value;
@@ -351,6 +396,10 @@ Runner::Outcome Runner::execute(const ScriptCommand& c) {
             writePref(c);
             afterFrame();
             return std::nullopt;
+        case Kind::Stick:
+            return holdStick(c);
+        case Kind::Drag:
+            return drag(c);
         default:
             return expect(c);
     }

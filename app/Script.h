@@ -27,7 +27,11 @@ struct ScriptCommand {
         ExpectLabel,
         ExpectActive,
         ExpectPref,
-        ExpectLog
+        ExpectLog,
+        Stick,
+        Drag,
+        ExpectNear,
+        ExpectFacing
     };
     enum class TouchAction { Down, Move, Up };
 
@@ -37,6 +41,9 @@ struct ScriptCommand {
     int number = 0;        ///< frames, finger id, stage, scene, shake frames
     double seconds = 0.0;  ///< wait Ss
     float x = 0.f, y = 0.f;
+    float x2 = 0.f, y2 = 0.f;  ///< drag: where the finger ends
+    bool inSeconds = false;    ///< stick: held for `seconds`, not `number` frames
+    float limit = 0.f;         ///< expect near: metres; expect facing: degrees
     TouchAction action = TouchAction::Down;
     std::string name;      ///< object name, key name or preference key
     std::string value;     ///< expected text, or a preference value as written

@@ -1,0 +1,123 @@
+// The shipped scenes form one connected game: every scene door leads to a scene that exists,
+// every scene the game can load is listed and builds, and every object a story script presses
+// or looks at exists in the scene the script is in at that point.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/SceneIndex.h"
+#include "engine/scene/WorldFactory.h"
+#include "game/flow/Scenetransition.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The scene each destination code of a scene door loads (6 stays in the scene).
+const std::map<int, int> kSceneOfDestination = {{0, 3}, {1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 8}, {7, 2}};
+
+// Every scene index some code loads: the intro, menu routing, video ends, doors and deaths.
+const int kLoadedByCode[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
+
+struct BuiltScene {
+    std::set<std::string> names;
+    std::vector<std::pair<std::string, int>> doors;  // object name, destination code
+};
+
+class SceneGraphTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        engine::LoadError error;
+        ASSERT_TRUE(index_.load(fs::path(NW_SOURCE_DIR) / "content/scenes/index.json", error))
+            << error.message();
+        for (int i = 0; i < 13; ++i) {
+            if (!index_.entry(i)) continue;
+            auto prefs = engine::Prefs::inMemory();
+            std::string fault;
+            auto world = engine::WorldFactory::create(
+                prefs.get(), index_, [&](const engine::LoadError& e) { fault = e.message(); });
+            if (!world->startAt(i) || !fault.empty()) {
+                faults_[i] = fault.empty() ? "does not build" : fault;
+                continue;
+            }
+            BuiltScene& built = scenes_[i];
+            for (const engine::GameObject* o : world->objects()) {
+                built.names.insert(o->name());
+                if (const auto* door = o->getComponent<game::Scenetransition>())
+                    built.doors.emplace_back(o->name(), door->values);
+            }
+        }
+    }
+    static void TearDownTestSuite() { scenes_.clear(); }
+
+    static bool builds(int scene) { return scenes_.count(scene) != 0; }
+
+    static inline engine::SceneIndex index_;
+    static inline std::map<int, BuiltScene> scenes_;
+    static inline std::map<int, std::string> faults_;
+};
+
+TEST_F(SceneGraphTest, EverySceneTheGameCanLoadIsListedAndBuilds) {
+    for (int scene : kLoadedByCode) {
+        SCOPED_TRACE(scene);
+        EXPECT_NE(index_.entry(scene), nullptr) << "no index entry";
+        EXPECT_TRUE(builds(scene)) << faults_[scene];
+    }
+    EXPECT_TRUE(builds(9)) << "the index lists scene 9; its file must build too: " << faults_[9];
+}
+
+TEST_F(SceneGraphTest, EverySceneDoorLeadsToASceneThatBuilds) {
+    for (const auto& [scene, built] : scenes_) {
+        for (const auto& [name, destination] : built.doors) {
+            SCOPED_TRACE("scene " + std::to_string(scene) + ", door " + name);
+            const auto target = kSceneOfDestination.find(destination);
+            ASSERT_NE(target, kSceneOfDestination.end()) << "destination " << destination << " leads nowhere";
+            EXPECT_TRUE(builds(target->second)) << "scene " << target->second;
+        }
+    }
+}
+
+TEST_F(SceneGraphTest, EveryDestinationHasADoorSomewhere) {
+    std::set<int> used;
+    for (const auto& [scene, built] : scenes_)
+        for (const auto& door : built.doors) used.insert(door.second);
+    for (const auto& [destination, scene] : kSceneOfDestination)
+        EXPECT_TRUE(used.count(destination))
+            << "no door with destination " << destination << " (scene " << scene << ")";
+}
+
+// Follows each story through its `expect scene` lines: a `press` or `look` names an object of
+// the scene the story last said it was in (scene 0 before the first such line).
+TEST_F(SceneGraphTest, EveryNameTheStoriesUseExistsInTheirScene) {
+    int checked = 0;
+    for (const auto& file : fs::directory_iterator(fs::path(NW_SOURCE_DIR) / "tests/stories")) {
+        if (file.path().extension() != ".txt") continue;
+        std::ifstream in(file.path());
+        std::string line;
+        int scene = 0;
+        for (int number = 1; std::getline(in, line); ++number) {
+            std::istringstream words(line);
+            std::string command, argument;
+            words >> command >> argument;
+            if (command == "expect" && argument == "scene") words >> scene;
+            if (command != "press" && command != "look") continue;
+            SCOPED_TRACE(file.path().filename().string() + ": line " + std::to_string(number));
+            ASSERT_TRUE(builds(scene)) << "scene " << scene;
+            EXPECT_TRUE(scenes_[scene].names.count(argument)) << argument << " is not in scene " << scene;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+}  // namespace

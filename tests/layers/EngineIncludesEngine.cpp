@@ -1,0 +1,2 @@
+// Must build: the engine reaches its own headers.
+#include "engine/core/World.h"

@@ -1,0 +1,2 @@
+// Must not build: the engine never includes the game.
+#include "game/state/StoryData.h"

@@ -1,0 +1,2 @@
+// Must not build: Bullet stays behind the engine.
+#include <btBulletDynamicsCommon.h>
