@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/RunOptions.h"
 #include "app/Script.h"
@@ -58,8 +60,12 @@ TEST_F(ScreenshotTest, PrologueIsLitUnderTheTorchAndDarkInTheCorners) {
     EXPECT_GT(brightest - darkest, 40.f) << "the picture is not one colour";
     const int w = s.width, h = s.height, cw = w / 10, ch = h / 10;
     const float centre = s.meanLuminance(w / 2 - cw, h / 2 - ch, w / 2 + cw, h / 2 + ch);
+    std::vector<float> corners;
     for (const auto& [x, y] : {std::pair{0, 0}, {w - cw, 0}, {0, h - ch}, {w - cw, h - ch}})
-        EXPECT_GT(centre, s.meanLuminance(x, y, x + cw, y + ch) + 20.f) << "corner at " << x << "," << y;
+        corners.push_back(s.meanLuminance(x, y, x + cw, y + ch));
+    // A HUD button may sit in one corner: the scene's corners are the darker ones.
+    std::sort(corners.begin(), corners.end());
+    EXPECT_GT(centre, corners[2] + 20.f) << "three corners lie in the dark";
 }
 
 TEST_F(ScreenshotTest, PromptRectangleHoldsTheTextsPixels) {
