@@ -27,7 +27,12 @@ struct ScriptCommand {
         ExpectLabel,
         ExpectActive,
         ExpectPref,
-        ExpectLog
+        ExpectLog,
+        Restart,
+        Slide,
+        ExpectSlider,
+        ExpectTimeScale,
+        ExpectRect
     };
     enum class TouchAction { Down, Move, Up };
 
@@ -37,6 +42,7 @@ struct ScriptCommand {
     int number = 0;        ///< frames, finger id, stage, scene, shake frames
     double seconds = 0.0;  ///< wait Ss
     float x = 0.f, y = 0.f;
+    float x1 = 0.f, y1 = 0.f;  ///< expect rect: the upper-right corner (x, y is the lower-left)
     TouchAction action = TouchAction::Down;
     std::string name;      ///< object name, key name or preference key
     std::string value;     ///< expected text, or a preference value as written
