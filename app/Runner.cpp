@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/PlayerGestures.h"
 #include "app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -191,7 +192,7 @@ Runner::Outcome Runner::expectWidget(const ScriptCommand& c) {
     if (!r) return report(c, false, c.name + " has no rectangle");
     const auto near = [](float a, float b) { return std::abs(a - b) <= 0.5f; };
     const bool held =
-        near(r->min.x, c.x) && near(r->min.y, c.y) && near(r->max.x, c.x1) && near(r->max.y, c.y1);
+        near(r->min.x, c.x) && near(r->min.y, c.y) && near(r->max.x, c.x2) && near(r->max.y, c.y2);
     char found[96];
     std::snprintf(found, sizeof found, "rect %.1f %.1f %.1f %.1f", r->min.x, r->min.y, r->max.x, r->max.y);
     return report(c, held, found);
@@ -293,6 +294,47 @@ Runner::Outcome Runner::teleport(const ScriptCommand& c, engine::GameObject& tar
     return look(c, target);
 }
 
+Runner::Outcome Runner::holdStick(const ScriptCommand& c) {
+    const std::optional<StickPush> push = PlayerGestures::stickPush(*world_, engine::Vec2(c.x, c.y));
+    if (!push) return fail(c, kFailed, "there is no visible movement stick");
+    engine::Input& input = engine::Input::of(*world_);
+    const int finger = input.touchDown(push->landing);
+    if (Outcome o = step(1)) return o;
+    input.touchMove(finger, push->held);
+    if (Outcome o = c.inSeconds ? waitSeconds(c) : step(c.number)) return o;
+    input.touchUp(finger);
+    return step(1);
+}
+
+Runner::Outcome Runner::drag(const ScriptCommand& c) {
+    engine::Input& input = engine::Input::of(*world_);
+    const engine::Vec2 from(c.x, c.y), to(c.x2, c.y2);
+    const int finger = input.touchDown(from);
+    if (Outcome o = step(1)) return o;
+    for (int i = 1; i <= c.number; ++i) {
+        input.touchMove(finger, from + (to - from) * (static_cast<float>(i) / static_cast<float>(c.number)));
+        if (Outcome o = step(1)) return o;
+    }
+    input.touchUp(finger);
+    return step(1);
+}
+
+Runner::Outcome Runner::expectOnPlayer(const ScriptCommand& c) {
+    engine::GameObject* o = named(c.name);
+    if (!o) return fail(c, kBadInput, "no object is named " + c.name);
+    const engine::Camera* camera = engine::Camera::main(*world_);
+    if (!camera) return fail(c, kFailed, "there is no main camera");
+    char found[64];
+    if (c.kind == ScriptCommand::Kind::ExpectNear) {
+        const float metres = PlayerGestures::distance(*camera, *o);
+        std::snprintf(found, sizeof found, "%.2f m away", metres);
+        return report(c, metres <= c.limit, found);
+    }
+    const float degrees = PlayerGestures::degreesOff(*camera, *o);
+    std::snprintf(found, sizeof found, "%.1f degrees off", degrees);
+    return report(c, degrees <= c.limit, found);
+}
+
 Runner::Outcome Runner::report(const ScriptCommand& c, bool held, const std::string& found) {
     if (held) {
         event("expect " + c.text.substr(c.text.find(' ') + 1) + ": ok");
@@ -344,6 +386,9 @@ Runner::Outcome Runner::expect(const ScriptCommand& c) {
         }
         case Kind::ExpectPref:
             return expectPref(c);
+        case Kind::ExpectNear:
+        case Kind::ExpectFacing:
+            return expectOnPlayer(c);
         case Kind::ExpectSlider:
         case Kind::ExpectTimeScale:
         case Kind::ExpectRect:
@@ -416,6 +461,10 @@ Runner::Outcome Runner::execute(const ScriptCommand& c) {
             writePref(c);
             afterFrame();
             return std::nullopt;
+        case Kind::Stick:
+            return holdStick(c);
+        case Kind::Drag:
+            return drag(c);
         default:
             return expect(c);
     }

@@ -54,6 +54,9 @@ class Runner {
     Outcome waitSeconds(const ScriptCommand& c);
     Outcome look(const ScriptCommand& c, engine::GameObject& target);
     Outcome teleport(const ScriptCommand& c, engine::GameObject& target);
+    Outcome holdStick(const ScriptCommand& c);
+    Outcome drag(const ScriptCommand& c);
+    Outcome expectOnPlayer(const ScriptCommand& c);
     Outcome expect(const ScriptCommand& c);
     Outcome expectPref(const ScriptCommand& c);
     Outcome report(const ScriptCommand& c, bool held, const std::string& found);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -133,8 +134,8 @@ std::optional<ScriptCommand> parseWidgetExpect(const std::vector<std::pair<std::
         c.name = w[2].first;
         c.x = static_cast<float>(toNumber(w[3].first, "x0"));
         c.y = static_cast<float>(toNumber(w[4].first, "y0"));
-        c.x1 = static_cast<float>(toNumber(w[5].first, "x1"));
-        c.y1 = static_cast<float>(toNumber(w[6].first, "y1"));
+        c.x2 = static_cast<float>(toNumber(w[5].first, "x1"));
+        c.y2 = static_cast<float>(toNumber(w[6].first, "y1"));
     } else {
         return std::nullopt;
     }
@@ -189,6 +190,12 @@ ScriptCommand parseExpect(const std::vector<std::pair<std::string, bool>>& w) {
         c.name = w[2].first;
         c.value = w[3].first;
         if (c.value != "absent") c.real = toFloatValue(c.value, "the expected value");
+    } else if (what == "near" || what == "facing") {
+        expectCount(w, 4, 4, "expect near NAME METRES | expect facing NAME DEGREES");
+        c.kind = what == "near" ? Kind::ExpectNear : Kind::ExpectFacing;
+        c.name = w[2].first;
+        c.limit = static_cast<float>(toNumber(w[3].first, what == "near" ? "the metres" : "the degrees"));
+        if (c.limit < 0.f) throw LineFault{"expect " + what + " needs a limit of 0 or more"};
     } else if (what == "log") {
         expectCount(w, 3, 3, "expect log \"line\"");
         if (!w[2].second) throw LineFault{"the expected log line must be in double quotes"};
@@ -196,9 +203,51 @@ ScriptCommand parseExpect(const std::vector<std::pair<std::string, bool>>& w) {
         c.value = w[2].first;
     } else {
         throw LineFault{"unknown expectation \"" + what +
-                        "\" (stage, scene, label, active, pref, log, slider, timescale or rect)"};
+                        "\" (stage, scene, label, active, pref, log, near, facing, slider, timescale or rect)"};
     }
     return c;
+}
+
+// Keywords of the gesture commands read in either case ("for" or "FOR").
+bool isWord(const std::string& word, std::string_view keyword) {
+    if (word.size() != keyword.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(word[i])) != keyword[i]) return false;
+    return true;
+}
+
+// stick DX DY for N | stick DX DY for Ss
+void parseStick(const std::vector<std::pair<std::string, bool>>& w, ScriptCommand& c) {
+    constexpr const char* kUsage = "stick DX DY for N | stick DX DY for Ss";
+    expectCount(w, 5, 5, kUsage);
+    if (!isWord(w[3].first, "for")) throw LineFault{std::string("usage: ") + kUsage};
+    c.kind = Kind::Stick;
+    c.x = static_cast<float>(toNumber(w[1].first, "dx"));
+    c.y = static_cast<float>(toNumber(w[2].first, "dy"));
+    const std::string& a = w[4].first;
+    c.inSeconds = !a.empty() && a.back() == 's';
+    if (c.inSeconds) {
+        c.seconds = toNumber(a.substr(0, a.size() - 1), "stick");
+        if (c.seconds < 0) throw LineFault{"stick needs a time of 0 s or more"};
+    } else {
+        c.number = toInt(a, "stick");
+        if (c.number < 0) throw LineFault{"stick needs 0 frames or more"};
+    }
+}
+
+// drag X Y to X2 Y2 over N
+void parseDrag(const std::vector<std::pair<std::string, bool>>& w, ScriptCommand& c) {
+    constexpr const char* kUsage = "drag X Y to X2 Y2 over N";
+    expectCount(w, 8, 8, kUsage);
+    if (!isWord(w[3].first, "to") || !isWord(w[6].first, "over"))
+        throw LineFault{std::string("usage: ") + kUsage};
+    c.kind = Kind::Drag;
+    c.x = static_cast<float>(toNumber(w[1].first, "x"));
+    c.y = static_cast<float>(toNumber(w[2].first, "y"));
+    c.x2 = static_cast<float>(toNumber(w[4].first, "x2"));
+    c.y2 = static_cast<float>(toNumber(w[5].first, "y2"));
+    c.number = toInt(w[7].first, "drag");
+    if (c.number < 1) throw LineFault{"drag needs 1 frame or more"};
 }
 
 ScriptCommand parseLine(const std::vector<std::pair<std::string, bool>>& w) {
@@ -259,6 +308,10 @@ ScriptCommand parseLine(const std::vector<std::pair<std::string, bool>>& w) {
         c.isFloat = w[3].first == "float";
         c.value = w[4].first;
         c.real = c.isFloat ? toFloatValue(c.value, "the value") : toInt(c.value, "the value");
+    } else if (verb == "stick") {
+        parseStick(w, c);
+    } else if (verb == "drag") {
+        parseDrag(w, c);
     } else if (verb == "expect") {
         c = parseExpect(w);
     } else if (std::optional<ScriptCommand> settings = parseSettingsCommand(w)) {

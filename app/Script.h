@@ -28,6 +28,10 @@ struct ScriptCommand {
         ExpectActive,
         ExpectPref,
         ExpectLog,
+        Stick,
+        Drag,
+        ExpectNear,
+        ExpectFacing,
         Restart,
         Slide,
         ExpectSlider,
@@ -42,7 +46,9 @@ struct ScriptCommand {
     int number = 0;        ///< frames, finger id, stage, scene, shake frames
     double seconds = 0.0;  ///< wait Ss
     float x = 0.f, y = 0.f;
-    float x1 = 0.f, y1 = 0.f;  ///< expect rect: the upper-right corner (x, y is the lower-left)
+    float x2 = 0.f, y2 = 0.f;  ///< drag: where the finger ends; expect rect: the upper-right corner
+    bool inSeconds = false;    ///< stick: held for `seconds`, not `number` frames
+    float limit = 0.f;         ///< expect near: metres; expect facing: degrees
     TouchAction action = TouchAction::Down;
     std::string name;      ///< object name, key name or preference key
     std::string value;     ///< expected text, or a preference value as written

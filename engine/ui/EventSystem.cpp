@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 
@@ -26,6 +27,19 @@ void firePointer(const EventBindings& event, const PointerEvent& e) {
         b.operation->call(*target,
                           b.operation->arg == ArgKind::Pointer || b.useEventValue ? value : b.argument);
     }
+}
+
+// Calls fn(handler) for every enabled pointer handler on the object.
+template <class F>
+void forEachHandler(const GameObject& object, F&& fn) {
+    for (const auto& c : object.components())
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->isActiveAndEnabled()) fn(*h);
+}
+
+bool hasHandler(const GameObject& object) {
+    bool found = false;
+    forEachHandler(object, [&](PointerHandler&) { found = true; });
+    return found;
 }
 
 template <class T>
@@ -65,7 +79,7 @@ bool EventSystem::takesTaps(const GameObject& object) {
     if (const Button* b = usable<Button>(object); b && b->interactable) return true;
     if (const Slider* s = usable<Slider>(object); s && s->interactable) return true;
     if (const Image* i = usable<Image>(object); i && i->raycastTarget) return true;
-    return usable<PointerEvents>(object) != nullptr;
+    return usable<PointerEvents>(object) != nullptr || hasHandler(object);
 }
 
 GameObject* EventSystem::topmostTargetAt(World& world, Vec2 point) const {
@@ -110,7 +124,7 @@ void EventSystem::dispatch(const Input& input, World& world) {
             std::ranges::find_if(pressed_, [&](const Press& p) { return p.fingerId == t.fingerId; });
         if (it == pressed_.end()) continue;
         if (t.phase == TouchPhase::Moved) {
-            pointerMoved(*it, t.position);
+            pointerMoved(*it, t.fingerId, t.position);
         } else if (t.phase == TouchPhase::Ended) {
             const Press press = *it;
             pressed_.erase(it);
@@ -125,18 +139,22 @@ void EventSystem::pointerDown(World& world, int fingerId, Vec2 at) {
     pressed_.push_back({fingerId, target->ref()});
     if (Slider* s = usable<Slider>(*target); s && s->interactable) dragSlider(*s, at);
     if (PointerEvents* p = usable<PointerEvents>(*target)) firePointer(p->onPointerDown, {at, fingerId});
+    forEachHandler(*target, [&](PointerHandler& h) { h.onPointerDown({at, fingerId}); });
 }
 
-void EventSystem::pointerMoved(const Press& press, Vec2 at) {
+void EventSystem::pointerMoved(const Press& press, int fingerId, Vec2 at) {
     GameObject* target = press.target.get();
     if (!target) return;
     if (Slider* s = usable<Slider>(*target); s && s->interactable) dragSlider(*s, at);
+    if (PointerEvents* p = usable<PointerEvents>(*target)) firePointer(p->onDrag, {at, fingerId});
+    forEachHandler(*target, [&](PointerHandler& h) { h.onDrag({at, fingerId}); });
 }
 
 void EventSystem::pointerUp(const Press& press, int fingerId, Vec2 at) {
     GameObject* target = press.target.get();
     if (!target) return;
     if (PointerEvents* p = usable<PointerEvents>(*target)) firePointer(p->onPointerUp, {at, fingerId});
+    forEachHandler(*target, [&](PointerHandler& h) { h.onPointerUp({at, fingerId}); });
     Button* b = usable<Button>(*target);
     if (b && b->interactable && takesTaps(*target) &&
         target->getComponent<RectTransform>()->containsScreenPoint(at))

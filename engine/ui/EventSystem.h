@@ -1,6 +1,7 @@
 #pragma once
 // Turns touches into UI events: a touch that lands presses the topmost interactable
-// button, slider or pointer target under it; lifting it clicks the button it is still on.
+// button, slider or pointer target under it; its moves drag that target; lifting it clicks
+// the button it is still on.
 
 #include <optional>
 #include <vector>
@@ -46,7 +47,7 @@ class EventSystem : public System {
     };
     void dispatch(const Input& input, World& world);
     void pointerDown(World& world, int fingerId, Vec2 at);
-    void pointerMoved(const Press& press, Vec2 at);
+    void pointerMoved(const Press& press, int fingerId, Vec2 at);
     void pointerUp(const Press& press, int fingerId, Vec2 at);
     static void dragSlider(Slider& slider, Vec2 at);
 

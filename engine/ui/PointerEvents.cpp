@@ -4,6 +4,7 @@ namespace engine {
 
 NW_REGISTER(PointerEvents) {
     type.field("onPointerDown", &PointerEvents::onPointerDown);
+    type.field("onDrag", &PointerEvents::onDrag);
     type.field("onPointerUp", &PointerEvents::onPointerUp);
 }
 

@@ -33,7 +33,7 @@ TEST(ScriptParse, FaultsGiveTheLineAndTheReason) {
         {"expect log \"open", "line 1: a quoted text is not closed"},
         {"expect active Door maybe", "line 1: expected true or false, got \"maybe\""},
         {"expect colour Door",
-         "line 1: unknown expectation \"colour\" (stage, scene, label, active, pref or log)"},
+         "line 1: unknown expectation \"colour\" (stage, scene, label, active, pref, log, near or facing)"},
         {"pref set Lang text 3", "line 1: pref set needs int or float, got \"text\""},
         {"pref set Lang int 3.5", "line 1: bad number \"3.5\" for the value"},
         {"shake 0", "line 1: shake needs 1 frame or more"},
@@ -91,13 +91,14 @@ TEST(ScriptLoad, FoldersDevicesWithoutEndAndOversizedFilesAreRefused) {
 
 class RunnerView : public ::testing::Test {
   protected:
-    int run(const std::string& text, float frameTime = 1.f / 60.f) {
+    int run(const std::string& text, float frameTime = 1.f / 60.f, int scene = 0) {
         std::string error;
         auto script = app::Script::parse(text, error);
         EXPECT_TRUE(script) << error;
         app::RunOptions options;
         const auto dir = std::filesystem::path(NW_SOURCE_DIR) / "tests/fixtures/runner";
         options.indexPath = (dir / "index.json").string();
+        options.scene = scene;
         options.frameTime = frameTime;
         out = std::tmpfile();
         runner = std::make_unique<app::Runner>(options, out);
@@ -147,6 +148,58 @@ TEST_F(RunnerView, UnknownNameIsAScriptErrorAndAHiddenWidgetFailsThePress) {
     EXPECT_EQ(run("look Nobody\n"), app::Runner::kBadInput);
     TearDown();
     EXPECT_EQ(run("press HiddenButton\n"), app::Runner::kFailed);
+}
+
+// --- the player's gestures, in the walking fixture (scene 3) ---
+
+constexpr int kWalk = 3;
+
+TEST_F(RunnerView, StickWalksThePlayerAndExpectNearMeasuresFromTheView) {
+    ASSERT_EQ(run("stick 0 1 for 1s\nexpect near NorthPost 4.2\n", 1.f / 60.f, kWalk), app::Runner::kOk);
+    const engine::Vec3 at = runner->world()->findObject("Player")->transform().position();
+    EXPECT_NEAR(at.z, 2.f, 0.1f) << "a second at the walking speed";
+    EXPECT_NEAR(at.x, 0.f, 1e-3f);
+    TearDown();
+    EXPECT_EQ(run("stick 0 1 for 1s\nexpect near NorthPost 3.5\n", 1.f / 60.f, kWalk), app::Runner::kFailed);
+    TearDown();
+    ASSERT_EQ(run("stick 0 3 for 10s\nexpect near NorthPost 2.3\n", 1.f / 60.f, kWalk), app::Runner::kOk)
+        << "the wall stops the walk";
+    EXPECT_LT(runner->world()->findObject("Player")->transform().position().z, 8.f);
+}
+
+TEST_F(RunnerView, DragOnThePadTurnsThePlayerAndExpectFacingChecksIt) {
+    // 300 pixels at 18 degrees per pixel and second, over frames of 1/60 s: a quarter turn.
+    ASSERT_EQ(
+        run("expect facing NorthPost 1\ndrag 1200 500 to 1500 500 over 10\nexpect facing EastPost 0.5\n",
+            1.f / 60.f, kWalk),
+        app::Runner::kOk);
+    EXPECT_LT(angleOffCentre("EastPost"), 0.5f);
+    TearDown();
+    EXPECT_EQ(run("drag 1200 500 to 1300 500 over 5\nexpect facing EastPost 10\n", 1.f / 60.f, kWalk),
+              app::Runner::kFailed);
+    TearDown();
+    EXPECT_EQ(run("drag 100 900 to 400 900 over 10\nexpect facing NorthPost 0.01\n", 1.f / 60.f, kWalk),
+              app::Runner::kOk)
+        << "a drag off the pad turns nothing";
+}
+
+TEST_F(RunnerView, GestureCommandsNeedTheirWidgetsAndWellFormedLines) {
+    EXPECT_EQ(run("stick 0 1 for 10\n"), app::Runner::kFailed) << "the buttons scene has no stick";
+    const ScriptFault cases[] = {
+        {"stick 0 1 10", "line 1: usage: stick DX DY for N | stick DX DY for Ss"},
+        {"stick 0 1 FOR -1s", "line 1: stick needs a time of 0 s or more"},
+        {"drag 1 2 to 3 4 over 0", "line 1: drag needs 1 frame or more"},
+        {"drag 1 2 3 4 over 5", "line 1: usage: drag X Y to X2 Y2 over N"},
+        {"expect near Door", "line 1: usage: expect near NAME METRES | expect facing NAME DEGREES"},
+        {"expect facing Door -3", "line 1: expect facing needs a limit of 0 or more"},
+    };
+    for (const ScriptFault& c : cases) {
+        std::string error;
+        EXPECT_FALSE(app::Script::parse(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+    std::string error;
+    EXPECT_TRUE(app::Script::parse("stick 0.5 -1 FOR 2s\ndrag 1 2 TO 3 4 OVER 5\n", error)) << error;
 }
 
 struct PreludeCase {

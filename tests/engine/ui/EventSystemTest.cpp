@@ -34,6 +34,10 @@ class Listener : public Component {
         calls.push_back("up");
         positions.push_back(e.position);
     }
+    void Drag(const PointerEvent& e) {
+        calls.push_back("drag");
+        positions.push_back(e.position);
+    }
 };
 
 NW_REGISTER(Listener) {
@@ -41,6 +45,7 @@ NW_REGISTER(Listener) {
     type.operation("Changed", &Listener::Changed);
     type.operation("Down", &Listener::Down);
     type.operation("Up", &Listener::Up);
+    type.operation("Drag", &Listener::Drag);
 }
 
 Binding bind(Listener& l, const char* op, OpArg arg = {}, bool eventValue = false) {
@@ -155,19 +160,23 @@ TEST_F(EventSystemTest, ClickNeedsTheFingerToLiftOnTheButton) {
     EXPECT_TRUE(listener.calls.empty());
 }
 
-TEST_F(EventSystemTest, PointerTargetGetsDownAndUpWithTheTouchPosition) {
+TEST_F(EventSystemTest, PointerTargetGetsDownDragsAndUpWithTheTouchPosition) {
     auto& pad = widget("pad", {960.f, 540.f}, {400.f, 400.f}).addComponent<PointerEvents>();
     pad.onPointerDown.push_back(bind(listener, "Down"));
+    pad.onDrag.push_back(bind(listener, "Drag"));
     pad.onPointerUp.push_back(bind(listener, "Up"));
     const int finger = input.touchDown({900.f, 500.f});
     world.step();
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"down"}));
+    world.step();
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"down"})) << "a finger held still drags nothing";
     input.touchMove(finger, {10.f, 10.f});
     world.step();
     input.touchUp(finger);
     world.step();
-    EXPECT_EQ(listener.calls, (std::vector<std::string>{"down", "up"}));
-    EXPECT_EQ(listener.positions, (std::vector<Vec2>{{900.f, 500.f}, {10.f, 10.f}}));
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"down", "drag", "up"}));
+    EXPECT_EQ(listener.positions, (std::vector<Vec2>{{900.f, 500.f}, {10.f, 10.f}, {10.f, 10.f}}))
+        << "the drag follows the finger off the pad";
 }
 
 TEST_F(EventSystemTest, PressTapsTheCentreOfAVisibleWidgetOnly) {

@@ -1,0 +1,74 @@
+#include "engine/ui/OnScreenStick.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+NW_REGISTER(OnScreenStick) {
+    type.field("background", &OnScreenStick::background);
+    type.field("handle", &OnScreenStick::handle);
+    type.field("handleRange", &OnScreenStick::handleRange);
+    type.field("deadZone", &OnScreenStick::deadZone);
+    type.field("axisOptions", &OnScreenStick::axisOptions);
+}
+
+Vec2 OnScreenStick::radius() const {
+    const RectTransform* base = background.get();
+    return base ? base->sizeDelta * 0.5f : Vec2(0.f);
+}
+
+Vec2 OnScreenStick::constrained(Vec2 offset) const {
+    if (axisOptions == "Horizontal") offset.y = 0.f;
+    if (axisOptions == "Vertical") offset.x = 0.f;
+    return offset;
+}
+
+void OnScreenStick::onPointerDown(const PointerEvent& event) {
+    pressed(event);
+    onDrag(event);
+}
+
+void OnScreenStick::onDrag(const PointerEvent& event) {
+    const RectTransform* base = background.get();
+    if (!base) return;
+    const Vec2 r = radius();
+    const float scale = base->scaleFactor();
+    if (!(r.x > 0.f) || !(r.y > 0.f) || !(scale > 0.f)) return;
+    // The offset from the base's centre in radii, per axis.
+    const Vec2 offset = constrained((event.position - base->screenRect().center()) / (r * scale));
+    input_ = offset;
+    const float magnitude = glm::length(offset);
+    const Vec2 direction = magnitude > 0.f ? offset / magnitude : Vec2(0.f);
+    handleInput(magnitude, direction, r);
+    placeHandle();
+}
+
+void OnScreenStick::handleInput(float magnitude, Vec2 direction, Vec2) {
+    if (magnitude <= deadZone)
+        input_ = Vec2(0.f);
+    else if (magnitude > 1.f)
+        input_ = direction;
+}
+
+void OnScreenStick::onPointerUp(const PointerEvent&) {
+    input_ = Vec2(0.f);
+    placeHandle();
+    released();
+}
+
+void OnScreenStick::placeHandle() {
+    if (RectTransform* h = handle.get()) h->anchoredPosition = input_ * radius() * handleRange;
+}
+
+void OnScreenStick::moveBaseTo(Vec2 screenPoint) {
+    RectTransform* base = background.get();
+    if (!base) return;
+    const Vec2 centre = base->screenRect().center();
+    const float scale = base->scaleFactor();
+    if (scale > 0.f) base->anchoredPosition += (screenPoint - centre) / scale;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// An on-screen movement stick: a base with a handle that follows the finger. The element it
+// sits on is the area that takes the touch; the base and the handle are child elements.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace engine {
+
+class RectTransform;
+
+/// A virtual joystick. input() is the displacement in stick radii, each axis -1 to 1, after
+/// the axis options, the dead zone and the rim.
+class OnScreenStick : public Component, public PointerHandler {
+    NW_COMPONENT(OnScreenStick)
+  public:
+    /// The stick's base; its half size is the stick's radius.
+    Ref<RectTransform> background;
+    /// The handle, a child of the base, drawn at the displacement.
+    Ref<RectTransform> handle;
+    /// How far the handle travels, in radii, at full displacement.
+    float handleRange = 1.f;
+    /// Displacements of at most this many radii read as none.
+    float deadZone = 0.f;
+    /// "Both", "Horizontal" (the vertical part is dropped) or "Vertical".
+    std::string axisOptions = "Both";
+
+    /// The displacement, each axis -1 to 1.
+    Vec2 input() const { return input_; }
+    float horizontal() const { return input_.x; }
+    float vertical() const { return input_.y; }
+    /// The radius per axis in canvas units (half the base's size); (0, 0) without a base.
+    Vec2 radius() const;
+
+    void onPointerDown(const PointerEvent& event) override;
+    void onDrag(const PointerEvent& event) override;
+    void onPointerUp(const PointerEvent& event) override;
+
+  protected:
+    /// Works out the input from the finger's offset: m its length in radii, direction its unit
+    /// direction, radius the stick's radius. The base's rule: nothing inside the dead zone,
+    /// at most 1 past the rim.
+    virtual void handleInput(float magnitude, Vec2 direction, Vec2 radius);
+    /// Called after the finger landed, before its first reading.
+    virtual void pressed(const PointerEvent& event) {}
+    /// Called after the finger lifted and the stick reset.
+    virtual void released() {}
+    /// Puts the base's centre on a screen point.
+    void moveBaseTo(Vec2 screenPoint);
+
+    Vec2 input_{0.f};
+
+  private:
+    Vec2 constrained(Vec2 offset) const;
+    void placeHandle();
+};
+
+}  // namespace engine

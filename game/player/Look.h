@@ -1,0 +1,26 @@
+#pragma once
+// Hands the movement stick's displacement and the touch pad's delta to the player's
+// first-person input every frame.
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+class MovementStick;
+class Touchscreen;
+
+/// Sits on the player object, next to the first-person input.
+class Look : public engine::Component {
+    NW_COMPONENT(Look)
+  public:
+    /// The on-screen movement stick.
+    engine::Ref<MovementStick> joystick;
+    /// The touch pad.
+    engine::Ref<Touchscreen> touchscreen;
+
+    /// Sets the input's move to the stick's difference and its look to the pad's delta.
+    void update() override;
+};
+
+}  // namespace game

@@ -1,0 +1,117 @@
+// The on-screen stick: the finger's offset from the base in radii, after the axis options,
+// the dead zone and the rim, delivered through the EventSystem's pointer events.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/OnScreenStick.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+
+class OnScreenStickTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        canvas.addComponent<Canvas>();
+        canvas.addComponent<RectTransform>();
+        GameObject& area = world.createObject("StickArea", &canvas);
+        place(area.addComponent<RectTransform>(), {300, 300}, {600, 600});
+        stick = &area.addComponent<OnScreenStick>();
+        GameObject& base = world.createObject("Base", &area);
+        place(base.addComponent<RectTransform>(), {0, 0}, {200, 200});  // radius 100, centred
+        base.getComponent<RectTransform>()->anchorMin =
+            base.getComponent<RectTransform>()->anchorMax = {0.5f, 0.5f};
+        GameObject& knob = world.createObject("Handle", &base);
+        place(knob.addComponent<RectTransform>(), {0, 0}, {80, 80});
+        knob.getComponent<RectTransform>()->anchorMin =
+            knob.getComponent<RectTransform>()->anchorMax = {0.5f, 0.5f};
+        stick->background = base.getComponent<RectTransform>();
+        stick->handle = knob.getComponent<RectTransform>();
+        world.step();
+    }
+    static void place(RectTransform& r, Vec2 at, Vec2 size) {
+        r.anchorMin = r.anchorMax = {0, 0};
+        r.anchoredPosition = at;
+        r.sizeDelta = size;
+    }
+    // Lands a finger on the base's centre, then moves it by an offset in pixels.
+    int push(Vec2 offset) {
+        const int finger = input.touchDown({300, 300});
+        world.step();
+        input.touchMove(finger, Vec2(300, 300) + offset);
+        world.step();
+        return finger;
+    }
+
+    World world;
+    Input& input = world.addSystem<Input>();
+    EventSystem& events = world.addSystem<EventSystem>();
+    GameObject& canvas = world.createObject("Canvas");
+    OnScreenStick* stick = nullptr;
+};
+
+struct PushCase {
+    const char* name;
+    const char* axes;
+    float deadZone;
+    Vec2 offset;  // pixels from the base's centre
+    Vec2 input;
+};
+
+class StickPush : public OnScreenStickTest, public ::testing::WithParamInterface<PushCase> {};
+
+TEST_P(StickPush, ReadsTheOffsetInRadiiAndPutsTheHandleThere) {
+    const PushCase& c = GetParam();
+    stick->axisOptions = c.axes;
+    stick->deadZone = c.deadZone;
+    push(c.offset);
+    EXPECT_NEAR(stick->input().x, c.input.x, 1e-5f);
+    EXPECT_NEAR(stick->input().y, c.input.y, 1e-5f);
+    const Vec2 handleAt = stick->handle->anchoredPosition;
+    EXPECT_NEAR(handleAt.x, c.input.x * 100.f, 1e-3f);
+    EXPECT_NEAR(handleAt.y, c.input.y * 100.f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pushes, StickPush,
+                         ::testing::Values(PushCase{"HalfRight", "Both", 0, {50, 0}, {0.5f, 0}},
+                                           PushCase{"DiagonalInside", "Both", 0, {-30, 40}, {-0.3f, 0.4f}},
+                                           PushCase{"PastTheRimStopsAtOne", "Both", 0, {0, -300}, {0, -1}},
+                                           PushCase{
+                                               "PastTheRimDiagonally", "Both", 0, {300, 400}, {0.6f, 0.8f}},
+                                           PushCase{"InsideTheDeadZone", "Both", 0.2f, {10, 10}, {0, 0}},
+                                           PushCase{"JustPastTheDeadZone", "Both", 0.2f, {30, 0}, {0.3f, 0}},
+                                           PushCase{"HorizontalOnly", "Horizontal", 0, {60, 80}, {0.6f, 0}},
+                                           PushCase{"VerticalOnly", "Vertical", 0, {60, 80}, {0, 0.8f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OnScreenStickTest, ReleaseResetsTheInputAndTheHandle) {
+    const int finger = push({70, 0});
+    ASSERT_GT(stick->horizontal(), 0.5f);
+    input.touchUp(finger);
+    world.step();
+    EXPECT_EQ(stick->input(), Vec2(0));
+    EXPECT_EQ(stick->handle->anchoredPosition, Vec2(0));
+}
+
+TEST_F(OnScreenStickTest, ATouchOutsideTheStickAreaMovesNothing) {
+    const int finger = input.touchDown({1500, 300});
+    world.step();
+    input.touchMove(finger, {1560, 300});
+    world.step();
+    EXPECT_EQ(stick->input(), Vec2(0));
+}
+
+TEST_F(OnScreenStickTest, AStickWithoutABaseOrWithAFlatOneReadsNothing) {
+    stick->background->sizeDelta = Vec2(0, 200);
+    push({50, 50});
+    EXPECT_EQ(stick->input(), Vec2(0));
+    stick->background = nullptr;
+    EXPECT_EQ(stick->radius(), Vec2(0));
+}
+
+}  // namespace
