@@ -11,6 +11,7 @@
 #include "app/RunOptions.h"
 #include "app/Script.h"
 #include "engine/core/TemporaryFolder.h"
+#include "engine/scene/SceneIndex.h"
 
 namespace engine {
 class GameObject;
@@ -45,6 +46,10 @@ class Runner {
 
     int setUp();
     int openStore();
+    void createWorld();
+    Outcome restart(const ScriptCommand& c);
+    Outcome slide(const ScriptCommand& c);
+    Outcome expectWidget(const ScriptCommand& c);
     int checkWaits(const Script& script);
     Outcome unplayed(const std::vector<ScriptCommand>& commands, size_t next);
     bool stopped();
@@ -73,6 +78,7 @@ class Runner {
     std::optional<engine::TemporaryFolder> freshStore_;  // the store's folder when none was named
     std::unique_ptr<engine::Prefs> prefs_;
     std::unique_ptr<engine::World> world_;
+    engine::SceneIndex index_;
     std::vector<std::string> logLines_;
     size_t logChecked_ = 0;  // lines before this were seen by an earlier `expect log`
     std::optional<int> stage_;
