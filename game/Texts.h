@@ -107,6 +107,25 @@ struct Texts {
     /// Barriers: the chosen item is put away.
     static const LocalizedText ShakeYourPhone;
 
+    // --- items: the held tool, clue notes and the laptop's pages ---
+    /// The inventory's put-away/take-out button: shown while the tool is in the hand, and while
+    /// it is put away.
+    static const LocalizedText PutAway;
+    static const LocalizedText TakeOut;
+    /// The clue notes, by note number 0 to 4.
+    static const LocalizedText ClueNotes[5];
+    /// The profile files of the laptop (Filecode), by page 0 to 3: a name line and the body
+    /// with the dates that padlock codes are made of.
+    static const LocalizedText ProfileTitles[4];
+    static const LocalizedText ProfileBodies[4];
+    /// The diary entries (Diary), by page 0 to 3.
+    static const LocalizedText DiaryTitles[4];
+    static const LocalizedText DiaryBodies[4];
+    /// The ghost files (FileGhost), by page 0 to 3: three missing-person files and the list of
+    /// names; page 0 has a title in English and Japanese only.
+    static const LocalizedText GhostFileTitles[4];
+    static const LocalizedText GhostFileBodies[4];
+
     // --- settings panels, main menu and settings values ---
     /// Main-menu words (the main menu's labels).
     static const LocalizedText MenuContinue;

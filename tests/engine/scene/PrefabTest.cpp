@@ -1,6 +1,6 @@
 // Prefab includes: each include builds its own copy of the prefab's tree, whose references
-// stay inside that copy; the scene refers into a copy by "include-id/inner-id"; faults name
-// the include and the prefab.
+// stay inside that copy; the scene refers into a copy by "include-id/inner-id". The faults of
+// includes are in the scene fault table.
 
 #include <gtest/gtest.h>
 
@@ -102,48 +102,14 @@ TEST_F(PrefabScene, NestedPrefabsResolveInnermostFirstAndTheSceneReachesInside) 
     EXPECT_EQ(probeOn("StairsLamp")->calls.back(), "Ping");
 }
 
-struct PrefabFaultCase {
-    const char* label;
-    const char* json;
-    const char* place;
-    const char* reason;  // a part of the reason
-};
-
-class PrefabFault : public ::testing::TestWithParam<PrefabFaultCase> {};
-
-TEST_P(PrefabFault, IsRefusedWithPlaceAndReason) {
-    const PrefabFaultCase& c = GetParam();
+TEST(PrefabFaultInside, NamesThePrefab) {
     LoadError error;
-    EXPECT_EQ(engine::SceneCompiler::compile(c.json, "bad.json", error, kPrefabs), nullptr);
-    EXPECT_EQ(error.file, "bad.json");
-    EXPECT_EQ(error.place, c.place);
-    EXPECT_NE(error.reason.find(c.reason), std::string::npos) << error.reason;
+    EXPECT_EQ(engine::SceneCompiler::compile(R"({"objects": [{"prefab": "broken", "id": "b"}]})", "bad.json",
+                                             error, kPrefabs),
+              nullptr);
+    EXPECT_EQ(error.place, "/objects/0/components/0/fields/count");
+    EXPECT_NE(error.reason.find("(in prefab broken)"), std::string::npos) << error.reason;
 }
-
-const PrefabFaultCase kPrefabFaults[] = {
-    {"Missing", R"({"objects": [{"prefab": "nothing", "id": "n"}]})", "/objects/0/prefab",
-     "prefab nothing not found"},
-    {"PathInName", R"({"objects": [{"prefab": "../scenes/x", "id": "n"}]})", "/objects/0/prefab",
-     "letters, digits"},
-    {"NoId", R"({"objects": [{"prefab": "lamp"}]})", "/objects/0/id", "needs a text id"},
-    {"UnknownKey", R"({"objects": [{"prefab": "lamp", "id": "l", "components": []}]})",
-     "/objects/0/components", "unknown key \"components\" in a prefab include"},
-    {"Cycle", R"({"objects": [{"prefab": "loop-a", "id": "l"}]})", "/objects/0/children/0/children/0/prefab",
-     "prefab loop-a includes itself"},
-    {"OverrideOfNothing", R"({"objects": [{"prefab": "lamp", "id": "l", "fields": {"nope": {"count": 1}}}]})",
-     "/objects/0/fields/nope", "has no component \"nope\""},
-    {"FaultInsideThePrefab", R"({"objects": [{"prefab": "broken", "id": "b"}]})",
-     "/objects/0/components/0/fields/count", "(in prefab broken)"},
-    {"NotAPrefabFile", R"({"objects": [{"prefab": "not-an-object", "id": "b"}]})", "/objects/0/prefab",
-     "exactly one key \"object\""},
-    {"MarkWrittenByHand", R"({"objects": [{"id": "o", "$prefab": {"name": "x"}}]})", "/objects/0/$prefab",
-     "unknown key"},
-    {"DuplicateIdWithACopy", R"({"objects": [{"prefab": "lamp", "id": "l"}, {"id": "l/bulb"}]})",
-     "/objects/1/id", "duplicate id \"l/bulb\""},
-};
-
-INSTANTIATE_TEST_SUITE_P(Kinds, PrefabFault, ::testing::ValuesIn(kPrefabFaults),
-                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(PrefabWithoutFolder, AnIncludeIsAFault) {
     LoadError error;

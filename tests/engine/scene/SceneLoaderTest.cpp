@@ -133,10 +133,13 @@ struct FaultCase {
 
 class SceneFault : public ::testing::TestWithParam<FaultCase> {};
 
+// Where the prefab includes of the fault cases are found.
+const std::filesystem::path kPrefabs = std::filesystem::path(NW_SOURCE_DIR) / "tests/fixtures/prefabs";
+
 TEST_P(SceneFault, IsRefusedWithFilePlaceAndReason) {
     const FaultCase& c = GetParam();
     LoadError error;
-    EXPECT_EQ(engine::SceneCompiler::compile(c.json, "bad.json", error), nullptr);
+    EXPECT_EQ(engine::SceneCompiler::compile(c.json, "bad.json", error, kPrefabs), nullptr);
     EXPECT_EQ(error.file, "bad.json");
     EXPECT_EQ(error.place, c.place);
     EXPECT_EQ(error.reason.rfind(c.reason, 0), 0u) << error.message();
@@ -202,6 +205,25 @@ const FaultCase kFaults[] = {
         {"onClick": [{"target": "p", "operation": "Ping", "argument": 1}]}}]}]})",
      "/objects/0/components/0/fields/onClick/0/argument",
      "argument of the wrong kind: Ping takes no argument"},
+    {"PrefabMissing", R"({"objects": [{"prefab": "nothing", "id": "n"}]})", "/objects/0/prefab",
+     "prefab nothing not found"},
+    {"PrefabPathInName", R"({"objects": [{"prefab": "../scenes/x", "id": "n"}]})", "/objects/0/prefab",
+     "a prefab name is made of letters"},
+    {"PrefabWithoutId", R"({"objects": [{"prefab": "lamp"}]})", "/objects/0/id",
+     "a prefab include needs a text id"},
+    {"PrefabUnknownKey", R"({"objects": [{"prefab": "lamp", "id": "l", "components": []}]})",
+     "/objects/0/components", "unknown key \"components\" in a prefab include"},
+    {"PrefabCycle", R"({"objects": [{"prefab": "loop-a", "id": "l"}]})",
+     "/objects/0/children/0/children/0/prefab", "prefab loop-a includes itself"},
+    {"PrefabOverrideOfNothing",
+     R"({"objects": [{"prefab": "lamp", "id": "l", "fields": {"nope": {"count": 1}}}]})",
+     "/objects/0/fields/nope", "reference to nothing: prefab lamp has no component \"nope\""},
+    {"PrefabFileNotAnObject", R"({"objects": [{"prefab": "not-an-object", "id": "b"}]})", "/objects/0/prefab",
+     "prefab not-an-object must hold exactly one key"},
+    {"PrefabMarkWrittenByHand", R"({"objects": [{"id": "o", "$prefab": {"name": "x"}}]})",
+     "/objects/0/$prefab", "unknown key"},
+    {"PrefabDuplicateIdWithACopy", R"({"objects": [{"prefab": "lamp", "id": "l"}, {"id": "l/bulb"}]})",
+     "/objects/1/id", "duplicate id \"l/bulb\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SceneFault, ::testing::ValuesIn(kFaults),
