@@ -202,6 +202,14 @@ void World::componentAdded(Component& c) {
     }
 }
 
+void World::transformMoved(Transform& t) {
+    movedObjects_.push_back(t.gameObject().id());
+}
+
+void World::forgetMovedTransforms() {
+    takeMovedTransforms([](Transform&) {});
+}
+
 void World::activityChanged(Component& c) {
     if (c.steps_ & Component::kUpdateStep) {
         if (c.runnable_)
@@ -305,6 +313,7 @@ void World::step(float unscaledDelta) {
 
     phase(FramePhase::Input);
     phase(FramePhase::Physics);
+    forgetMovedTransforms();  // what physics did not take is of no use to anyone
     runPendingStarts();
     runUpdates();
     delayedCalls_.runDue(time_.time, traceCalls_);

@@ -114,6 +114,20 @@ class World {
         });
     }
 
+    /// Calls fn(Transform&) for every transform set since the last call or since the Physics
+    /// phase ended (everything below each moved with it), then forgets them. Physics follows
+    /// moved objects this way instead of checking every collider.
+    template <class F>
+    void takeMovedTransforms(F&& fn) {
+        // By index: fn may move transforms again; those are listed anew.
+        for (size_t i = 0; i < movedObjects_.size(); ++i)
+            if (GameObject* o = resolve(movedObjects_[i])) {
+                o->transform().moveNoted_ = false;
+                fn(o->transform());
+            }
+        movedObjects_.clear();
+    }
+
     // --- the frame ---
     /// Steps one frame of the fixed frame time.
     void step();
@@ -161,6 +175,9 @@ class World {
     friend class Component;
     void componentAdded(Component& c);
     void activityChanged(Component& c);
+    friend class Transform;
+    void transformMoved(Transform& t);
+    void forgetMovedTransforms();
     ActiveList& typeList(const void* key, bool (*matches)(const Component&)) const;
     void awaken(GameObject& object);
     void queueStart(Component& c);
@@ -203,6 +220,7 @@ class World {
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<GameObject*> objects_;
+    std::vector<ObjectId> movedObjects_;  // objects whose transform was set (see takeMovedTransforms)
     uint64_t nextComponentOrder_ = 1;
     ActiveList updateList_;  // runnable components whose class has update()
     ActiveList lateList_;    // runnable components whose class has lateUpdate()

@@ -94,6 +94,10 @@ struct MidFrameCase {
     bool runsThisFrame;
 };
 
+void PrintTo(const MidFrameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MidFrameSwitch : public FrameListsTest, public ::testing::WithParamInterface<MidFrameCase> {};
 
 // A component switched on during the frame runs in it only when its place is still ahead;
