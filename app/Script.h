@@ -36,7 +36,8 @@ struct ScriptCommand {
         Slide,
         ExpectSlider,
         ExpectTimeScale,
-        ExpectRect
+        ExpectRect,
+        ExpectField
     };
     enum class TouchAction { Down, Move, Up };
 
@@ -51,6 +52,7 @@ struct ScriptCommand {
     float limit = 0.f;         ///< expect near: metres; expect facing: degrees
     TouchAction action = TouchAction::Down;
     std::string name;      ///< object name, key name or preference key
+    std::string field;     ///< expect field: the component field's name
     std::string value;     ///< expected text, or a preference value as written
     double real = 0.0;     ///< that preference value as a number
     bool isFloat = false;  ///< pref set ... float
