@@ -215,6 +215,7 @@ Runner::Outcome Runner::expectWidget(const ScriptCommand& c) {
 }
 
 void Runner::afterFrame() {
+    if (frameListener_) frameListener_(*world_);
     if (!prefs_->hasKey(kStageKey)) return;
     const int now = stageStored();
     if (stage_ != now) {
