@@ -31,7 +31,13 @@ struct ScriptCommand {
         Stick,
         Drag,
         ExpectNear,
-        ExpectFacing
+        ExpectFacing,
+        Restart,
+        Slide,
+        ExpectSlider,
+        ExpectTimeScale,
+        ExpectRect,
+        ExpectShown
     };
     enum class TouchAction { Down, Move, Up };
 
@@ -41,7 +47,7 @@ struct ScriptCommand {
     int number = 0;        ///< frames, finger id, stage, scene, shake frames
     double seconds = 0.0;  ///< wait Ss
     float x = 0.f, y = 0.f;
-    float x2 = 0.f, y2 = 0.f;  ///< drag: where the finger ends
+    float x2 = 0.f, y2 = 0.f;  ///< drag: where the finger ends; expect rect: the upper-right corner
     bool inSeconds = false;    ///< stick: held for `seconds`, not `number` frames
     float limit = 0.f;         ///< expect near: metres; expect facing: degrees
     TouchAction action = TouchAction::Down;
