@@ -92,6 +92,7 @@ int Runner::openStore() {
         }
         path = freshStore_->file("prefs.db");
     }
+    storePath_ = path;
     prefs_ = engine::Prefs::open(path);
     if (!prefs_) {
         std::fprintf(stderr, "%s: cannot open the preference store %s\n", options_.program.c_str(),
@@ -102,15 +103,24 @@ int Runner::openStore() {
 }
 
 int Runner::setUp() {
-    engine::SceneIndex index;
     engine::LoadError error;
-    if (!index.load(options_.indexPath, error)) {
+    if (!index_.load(options_.indexPath, error)) {
         std::fprintf(stderr, "%s: %s\n", options_.program.c_str(), error.message().c_str());
         return kBadInput;
     }
     if (const int code = openStore(); code != kOk) return code;
+    createWorld();
+    for (const ScriptCommand& c : preludeCommands_) writePref(c);
+    if (prefs_->hasKey(kStageKey)) {
+        stage_ = stageStored();
+        event("stage " + std::to_string(*stage_));
+    }
+    return startWorld(options_.scene);
+}
+
+void Runner::createWorld() {
     world_ = engine::WorldFactory::create(
-        prefs_.get(), index, [this](const engine::LoadError& e) { contentError_ = e.message(); });
+        prefs_.get(), index_, [this](const engine::LoadError& e) { contentError_ = e.message(); });
     world_->time().fixedFrameTime = options_.frameTime;
     world_->random().setSeed(options_.seed);
     engine::Input::of(*world_).setScreenSize(options_.screen);
@@ -126,12 +136,10 @@ int Runner::setUp() {
         if (contentError_.empty())
             event("scene " + std::to_string(scene) + " loaded (" + world_->scenes().name(scene) + ")");
     });
-    for (const ScriptCommand& c : preludeCommands_) writePref(c);
-    if (prefs_->hasKey(kStageKey)) {
-        stage_ = stageStored();
-        event("stage " + std::to_string(*stage_));
-    }
-    world_->startAt(options_.scene);
+}
+
+int Runner::startWorld(int scene) {
+    world_->startAt(scene);
     afterFrame();
     if (!contentError_.empty()) {
         std::fprintf(stderr, "%s: %s\n", options_.program.c_str(), contentError_.c_str());
@@ -176,6 +184,22 @@ Runner::Outcome Runner::step(int frames) {
             return kOk;
         }
     }
+    return std::nullopt;
+}
+
+Runner::Outcome Runner::restart(const ScriptCommand& c) {
+    // A player quits and opens the game again: the World goes, the store is closed and opened
+    // again from its file, and the new World starts at scene 0.
+    event("restart");
+    fingers_.clear();
+    shakeFramesLeft_ = 0;
+    world_.reset();
+    prefs_->flush();
+    prefs_.reset();
+    prefs_ = engine::Prefs::open(storePath_);
+    if (!prefs_) return fail(c, kFailed, "the store " + storePath_ + " cannot be opened again");
+    createWorld();
+    if (const int code = startWorld(0); code != kOk) return code;
     return std::nullopt;
 }
 
@@ -399,6 +423,8 @@ Runner::Outcome Runner::execute(const ScriptCommand& c) {
             return holdStick(c);
         case Kind::Drag:
             return drag(c);
+        case Kind::Restart:
+            return restart(c);
         default:
             return expect(c);
     }

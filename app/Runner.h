@@ -10,6 +10,7 @@
 #include "app/RunOptions.h"
 #include "app/Script.h"
 #include "engine/core/TemporaryFolder.h"
+#include "engine/scene/SceneIndex.h"
 
 namespace engine {
 class GameObject;
@@ -41,6 +42,9 @@ class Runner {
 
     int setUp();
     int openStore();
+    void createWorld();
+    int startWorld(int scene);
+    Outcome restart(const ScriptCommand& c);
     int checkWaits(const Script& script);
     Outcome unplayed(const std::vector<ScriptCommand>& commands, size_t next);
     bool stopped();
@@ -65,6 +69,8 @@ class Runner {
     RunOptions options_;
     std::FILE* out_;
     std::optional<engine::TemporaryFolder> freshStore_;  // the store's folder when none was named
+    engine::SceneIndex index_;
+    std::string storePath_;  // the store's file, opened again by `restart`
     std::unique_ptr<engine::Prefs> prefs_;
     std::unique_ptr<engine::World> world_;
     std::vector<std::string> logLines_;

@@ -261,6 +261,9 @@ ScriptCommand parseLine(const std::vector<std::pair<std::string, bool>>& w) {
         parseStick(w, c);
     } else if (verb == "drag") {
         parseDrag(w, c);
+    } else if (verb == "restart") {
+        expectCount(w, 1, 1, "restart");
+        c.kind = Kind::Restart;
     } else if (verb == "expect") {
         c = parseExpect(w);
     } else {

@@ -31,7 +31,8 @@ struct ScriptCommand {
         Stick,
         Drag,
         ExpectNear,
-        ExpectFacing
+        ExpectFacing,
+        Restart
     };
     enum class TouchAction { Down, Move, Up };
 

@@ -37,6 +37,7 @@ TEST(ScriptParse, FaultsGiveTheLineAndTheReason) {
         {"pref set Lang text 3", "line 1: pref set needs int or float, got \"text\""},
         {"pref set Lang int 3.5", "line 1: bad number \"3.5\" for the value"},
         {"shake 0", "line 1: shake needs 1 frame or more"},
+        {"restart now", "line 1: usage: restart"},
         {"pref set K float 1e300",
          "line 1: \"1e300\" for the value is not a value a float can hold (0, or 1.2e-38 to 3.4e38 in size)"},
         {"pref set K float -1e-50",
@@ -228,6 +229,13 @@ TEST_F(RunnerView, AQuitWithLinesLeftFailsNamingTheNextLine) {
         << printed();
     TearDown();
     EXPECT_EQ(run("press QuitButton\nwait 3\n"), app::Runner::kOk) << "a quit in the last line plays it all";
+}
+
+TEST_F(RunnerView, RestartStartsANewGameAtTheIntroOnTheStoreAsItWasLeft) {
+    EXPECT_EQ(run("press SaveButton\nwait 2\nrestart\nexpect scene 0\nexpect pref Progressing 3\n"),
+              app::Runner::kOk)
+        << printed();
+    EXPECT_NE(printed().find("] restart\n[0 0.000s] scene 0 loaded"), std::string::npos) << printed();
 }
 
 TEST_F(RunnerView, WaitsTooLongToPlayAreRefusedBeforeTheStart) {
