@@ -55,9 +55,18 @@ engine::GameObject& topLevel(engine::GameObject& object) {
 Runner::Runner(RunOptions options, std::FILE* out) : options_(std::move(options)), out_(out) {}
 
 Runner::~Runner() {
-    engine::Log::setSink({});
     world_.reset();  // before the store it writes to
+    // The last flush may fail (a read-only store, one kept in memory): the player hears of it.
+    tellStoreTrouble();
     prefs_.reset();
+    engine::Log::setSink({});
+}
+
+void Runner::tellStoreTrouble() {
+    engine::Log::setSink([this](const std::string& line) {
+        logLines_.push_back(line);
+        std::fprintf(stderr, "%s: %s\n", options_.program.c_str(), line.c_str());
+    });
 }
 
 void Runner::event(const std::string& text) {
@@ -93,6 +102,7 @@ int Runner::openStore() {
         path = freshStore_->file("prefs.db");
     }
     storePath_ = path;
+    tellStoreTrouble();  // a store set aside, or one that will not be saved, is said at once
     prefs_ = engine::Prefs::open(path);
     if (!prefs_) {
         std::fprintf(stderr, "%s: cannot open the preference store %s\n", options_.program.c_str(),
@@ -194,6 +204,7 @@ Runner::Outcome Runner::restart(const ScriptCommand& c) {
     fingers_.clear();
     shakeFramesLeft_ = 0;
     world_.reset();
+    tellStoreTrouble();  // what closing and opening the store says goes to stderr, as at the start
     prefs_->flush();
     prefs_.reset();
     prefs_ = engine::Prefs::open(storePath_);

@@ -48,6 +48,7 @@ class Runner {
     int checkWaits(const Script& script);
     Outcome unplayed(const std::vector<ScriptCommand>& commands, size_t next);
     bool stopped();
+    void tellStoreTrouble();
     Outcome execute(const ScriptCommand& c);
     Outcome step(int frames);
     Outcome waitSeconds(const ScriptCommand& c);

@@ -1,18 +1,25 @@
 // One frame of a scene of 500 objects with 2 components each (8 classes), against a bare
-// loop of virtual calls over the same component bodies; and heap allocations per frame.
-// Then the biggest shipped scene, the hospital, at the stage where its ghosts still walk:
-// a frame with the look probe on a door, and its load against parsing its JSON.
+// loop of virtual calls over the same component bodies; the same frame in a scene crowded
+// with 10,000 inactive objects and 10,000 components of a type no service walks; and heap
+// allocations per frame. Then the biggest shipped scene, the hospital, at the stage where its
+// ghosts still walk: a frame with the look probe on a door, and its load against parsing its JSON.
 
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneIndex.h"
 #include "engine/scene/WorldFactory.h"
+#include "engine/video/VideoPlayer.h"
+#include "engine/video/VideoSystem.h"
 
 #include <filesystem>
 #include <fstream>
@@ -53,10 +60,21 @@ void addPair(engine::GameObject& o, std::vector<std::unique_ptr<BareBase>>& bare
     bare.push_back(std::make_unique<Bare<(K + 4) % 8>>(&b));
 }
 
+// A component with no per-frame steps, of a type no service walks.
+class Inert : public engine::Component {
+  public:
+    int value = 0;
+};
+
 struct Scene {
     engine::World world;
     std::vector<std::unique_ptr<BareBase>> bare;
+    std::vector<engine::GameObject*> crowdObjects;
     Scene() {
+        // The services that walk their own component types every frame.
+        engine::AnimationSystem::of(world);
+        engine::AudioSystem::of(world);
+        engine::VideoSystem::of(world);
         world.startAt(0);
         for (int i = 0; i < 500; ++i) {
             engine::GameObject& o = world.createObject("o" + std::to_string(i));
@@ -77,10 +95,45 @@ struct Scene {
         }
         world.stepFrames(3);
     }
+    // 10,000 inactive objects holding stepping components and the services' types, and
+    // 10,000 components of an unrelated type on active objects.
+    void crowd() {
+        for (int i = 0; i < 10000; ++i) {
+            engine::GameObject& o = world.createObject("sleeper");
+            crowdObjects.push_back(&o);
+            o.setActive(false);
+            o.addComponent<Body<5>>();
+            o.addComponent<engine::Animator>();
+            o.addComponent<engine::AudioSource>();
+            o.addComponent<engine::VideoPlayer>();
+        }
+        for (int i = 0; i < 100; ++i) {
+            engine::GameObject& o = world.createObject("inert");
+            crowdObjects.push_back(&o);
+            for (int k = 0; k < 100; ++k) o.addComponent<Inert>();
+        }
+        world.stepFrames(3);
+    }
+    void uncrowd() {
+        for (engine::GameObject* o : crowdObjects) world.destroy(*o);
+        crowdObjects.clear();
+        world.step();
+    }
 };
 
-void BM_EngineFrame(benchmark::State& state) {
-    Scene scene;
+// One scene for every run, so that the engine frame, the crowded frame and the bare loop
+// walk the same bodies in the same memory.
+std::unique_ptr<Scene> gPlain;
+Scene& plainScene() {
+    if (!gPlain) gPlain = std::make_unique<Scene>();
+    return *gPlain;
+}
+// Only one World exists at a time: the scene goes before a benchmark makes its own.
+void dropPlainScene() {
+    gPlain.reset();
+}
+
+void runEngineFrames(benchmark::State& state, Scene& scene) {
     long allocs = 0, frames = 0;
     for (auto _ : state) {
         const long before = bench::threadAllocations;
@@ -88,16 +141,27 @@ void BM_EngineFrame(benchmark::State& state) {
         allocs += bench::threadAllocations - before;
         ++frames;
     }
-    state.counters["components"] = 1000;
     state.counters["ns_per_component"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
+
+void BM_EngineFrame(benchmark::State& state) {
+    runEngineFrames(state, plainScene());
+}
 BENCHMARK(BM_EngineFrame);
 
+void BM_EngineFrameCrowded(benchmark::State& state) {
+    Scene& scene = plainScene();
+    scene.crowd();
+    runEngineFrames(state, scene);
+    scene.uncrowd();
+}
+BENCHMARK(BM_EngineFrameCrowded);
+
 void BM_BareVirtualLoop(benchmark::State& state) {
-    Scene scene;
+    Scene& scene = plainScene();
     for (auto _ : state) {
         for (auto& b : scene.bare) b->run();
         benchmark::ClobberMemory();
@@ -133,6 +197,7 @@ struct Hospital {
 };
 
 void BM_HospitalFrame(benchmark::State& state) {
+    dropPlainScene();
     Hospital hospital;
     hospital.lookAt("WardDoor");
     hospital.world->stepFrames(120);
@@ -149,6 +214,7 @@ void BM_HospitalFrame(benchmark::State& state) {
 BENCHMARK(BM_HospitalFrame);
 
 void BM_HospitalLoad(benchmark::State& state) {
+    dropPlainScene();
     Hospital hospital;
     for (auto _ : state) {
         hospital.world->loadScene(kHospital);
@@ -174,18 +240,16 @@ BENCHMARK(BM_HospitalJsonParse);
 
 int main(int argc, char** argv) {
     auto& r = bench::runAll(argc, argv);
-    r.printRatio("component step against a bare virtual loop", "BM_EngineFrame", "BM_BareVirtualLoop",
-                 "<= 2x");
-    std::printf("heap allocations per steady-state frame: see allocs_per_frame above (goal 0)\n");
-    const double frameNs = r.nanoseconds("BM_EngineFrame");
-    if (frameNs > 0) std::printf("share of a 16.7 ms frame: %.3f%%\n", frameNs / 16.7e6 * 100.0);
-    const double hospitalNs = r.nanoseconds("BM_HospitalFrame");
-    if (hospitalNs > 0)
-        std::printf(
-            "hospital frame: %.3f%% of a 16.7 ms frame (goal <= 2%%), %.2f allocations per frame (goal 0)\n",
-            hospitalNs / 16.7e6 * 100.0, r.counter("BM_HospitalFrame", "allocs_per_frame"));
-    r.printRatio("hospital load against parsing its JSON", "BM_HospitalLoad", "BM_HospitalJsonParse",
-                 "<= 3x");
+    r.ratioAtMost("frame: engine frame / bare virtual loop over the same bodies", "BM_EngineFrame",
+                  "BM_BareVirtualLoop", 1.3);
+    r.ratioAtMost("frame: crowded (10,000 inactive objects, 10,000 other components) / plain",
+                  "BM_EngineFrameCrowded", "BM_EngineFrame", 1.1);
+    r.counterAtMost("frame: heap allocations per steady frame", "BM_EngineFrame", "allocs_per_frame", 0);
+    r.counterAtMost("frame: heap allocations per crowded frame", "BM_EngineFrameCrowded", "allocs_per_frame",
+                    0);
+    r.frameShareAtMost("frame: hospital frame with the probe on a door", "BM_HospitalFrame", 2.0);
+    r.counterAtMost("frame: hospital heap allocations per frame", "BM_HospitalFrame", "allocs_per_frame", 0);
+    r.ratioAtMost("frame: hospital load / parsing its JSON", "BM_HospitalLoad", "BM_HospitalJsonParse", 3.0);
     benchmark::Shutdown();
     return 0;
 }

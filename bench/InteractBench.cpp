@@ -85,12 +85,10 @@ BENCHMARK(BM_ProbeAtNothing);
 
 int main(int argc, char** argv) {
     auto& r = bench::runAll(argc, argv);
-    const double frameNs = r.nanoseconds("BM_ProbeAtSwingingDoor");
-    if (frameNs > 0)
-        std::printf("probe frame at a door, share of a 16.7 ms frame: %.3f%%\n", frameNs / 16.7e6 * 100.0);
-    std::printf(
-        "allocations per frame (goal 0): what remains is the door's routine frame, started anew\n"
-        "each time a transition ends (about once a second at 60 frames a second)\n");
+    r.counterAtMost("interact: heap allocations per probe frame at a swinging door", "BM_ProbeAtSwingingDoor",
+                    "allocs_per_frame", 0);
+    r.counterAtMost("interact: heap allocations per probe frame at nothing", "BM_ProbeAtNothing",
+                    "allocs_per_frame", 0);
     benchmark::Shutdown();
     return 0;
 }

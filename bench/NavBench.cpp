@@ -126,10 +126,8 @@ BENCHMARK(BM_BuildLevelMesh)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     auto& r = bench::runAll(argc, argv);
-    r.printRatio("ten agents' frame against Detour's path queries alone", "BM_TenAgentsFrame",
-                 "BM_DetourPathQueries", "<= 1.5x");
-    const double frameNs = r.nanoseconds("BM_TenAgentsFrame");
-    if (frameNs > 0) std::printf("ten agents: %.3f%% of a 16.7 ms frame\n", frameNs / 16.7e6 * 100.0);
+    r.ratioAtMost("nav: ten agents' frame / Detour's path queries alone", "BM_TenAgentsFrame",
+                  "BM_DetourPathQueries", 1.5);
     // This run reports in milliseconds (its Unit), so the value is already in ms.
     const double buildMs = r.nanoseconds("BM_BuildLevelMesh");
     if (buildMs > 0) std::printf("mesh build at scene load: %.1f ms\n", buildMs);

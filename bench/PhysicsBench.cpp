@@ -122,14 +122,10 @@ BENCHMARK(BM_FrameWithLookRay);
 
 int main(int argc, char** argv) {
     auto& r = bench::runAll(argc, argv);
-    r.printRatio("look ray against Bullet's own ray test", "BM_EngineLookRay", "BM_BulletRayTest", "<= 1.2x");
-    std::printf("heap allocations per look ray: see allocs_per_ray above (goal 0)\n");
-    const double frameNs = r.nanoseconds("BM_FrameWithLookRay");
-    if (frameNs > 0)
-        std::printf("frame of 500 boxes with the look ray: %.3f%% of a 16.7 ms frame\n",
-                    frameNs / 16.7e6 * 100.0);
-    const double rayNs = r.nanoseconds("BM_EngineLookRay");
-    if (rayNs > 0) std::printf("one look ray: %.4f%% of a 16.7 ms frame\n", rayNs / 16.7e6 * 100.0);
+    r.ratioAtMost("physics: look ray / Bullet's own ray test", "BM_EngineLookRay", "BM_BulletRayTest", 1.2);
+    r.counterAtMost("physics: heap allocations per look ray", "BM_EngineLookRay", "allocs_per_ray", 0);
+    r.counterAtMost("physics: heap allocations per frame of 500 boxes", "BM_FrameWithLookRay",
+                    "allocs_per_frame", 0);
     benchmark::Shutdown();
     return 0;
 }

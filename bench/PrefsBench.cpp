@@ -120,15 +120,13 @@ BENCHMARK(BM_BareWriteAndFsync);
 int main(int argc, char** argv) {
     const bench::RatioReporter& r = bench::runAll(argc, argv);
     for (const char* name : {"BM_HolderFrameUnchanged", "BM_HolderFrameOneChange"}) {
-        const double ns = r.nanoseconds(name);
-        if (ns > 0)
-            std::printf(
-                "%s against the 1 us budget: %.1f ns / 1000 ns = %.3fx (goal < 1x); "
-                "heap allocations a frame: %g (goal 0)\n",
-                name, ns, ns / 1000, r.counter(name, "allocs_per_frame"));
+        const std::string run = name;
+        const double ns = r.nanoseconds(run);
+        if (ns > 0) r.record("prefs: " + run + " in us", "< 1", r.format("%.3f", ns / 1000), ns < 1000);
+        r.counterAtMost("prefs: " + run + " heap allocations", run, "allocs_per_frame", 0);
     }
-    r.printRatio("flush of one changed key against write + fsync of a file of the same size",
-                 "BM_FlushOneChangedKey", "BM_BareWriteAndFsync", "<= 2x");
+    r.ratioAtMost("prefs: flush of one changed key / write + fsync of a file of that size",
+                  "BM_FlushOneChangedKey", "BM_BareWriteAndFsync", 2.0);
     fs::remove_all(benchFolder());
     return 0;
 }

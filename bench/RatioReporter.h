@@ -1,23 +1,36 @@
 #pragma once
 // A console reporter that also remembers each benchmark's time per iteration, so that a
-// benchmark program can print the ratios it was written to show.
+// benchmark program can check the goals it was written to show. Each checked goal is
+// printed, and appended to the file named by NW_BENCH_SUMMARY (when set) as one line of
+// tab-separated fields: measure, goal, measured, "yes" or "no". `./nightward bench` prints
+// those lines as its closing table.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
 namespace bench {
 
-/// Prints as usual and keeps the real time per iteration (ns) and the counters of every run by name.
+/// Prints as usual and keeps the real time per iteration (ns) and the counters of every run by
+/// name. With repetitions (--benchmark_repetitions=N), the fastest repetition's time and the
+/// largest value of each counter are kept: on a shared machine the fastest is the least disturbed.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-                nanoseconds_[r.benchmark_name()] = r.GetAdjustedRealTime();
-                counters_[r.benchmark_name()] = r.counters;
+                const std::string name = r.benchmark_name();
+                const double ns = r.GetAdjustedRealTime();
+                auto [at, fresh] = nanoseconds_.emplace(name, ns);
+                if (!fresh && ns < at->second) at->second = ns;
+                for (const auto& [counterName, value] : r.counters) {
+                    auto [c, first] = counters_[name].emplace(counterName, value);
+                    if (!first && static_cast<double>(value) > static_cast<double>(c->second))
+                        c->second = value;
+                }
             }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -33,11 +46,47 @@ class RatioReporter : public benchmark::ConsoleReporter {
         auto it = nanoseconds_.find(name);
         return it == nanoseconds_.end() ? 0.0 : it->second;
     }
-    /// Prints "label: a / b = ratio (goal)" for two runs.
-    void printRatio(const char* label, const std::string& a, const std::string& b, const char* goal) const {
+
+    /// Goal: run a takes at most maxRatio times the time of run b. Nothing when either did not run.
+    void ratioAtMost(const std::string& measure, const std::string& a, const std::string& b,
+                     double maxRatio) const {
         const double na = nanoseconds(a), nb = nanoseconds(b);
         if (na <= 0 || nb <= 0) return;
-        std::printf("%s: %.1f ns / %.1f ns = %.2fx (goal %s)\n", label, na, nb, na / nb, goal);
+        std::printf("%s: %.1f ns / %.1f ns\n", measure.c_str(), na, nb);
+        record(measure, "<= " + format("%.2fx", maxRatio), format("%.2fx", na / nb), na / nb <= maxRatio);
+    }
+    /// Goal: a counter of a run is at most limit. Nothing when the run or counter is missing.
+    void counterAtMost(const std::string& measure, const std::string& run, const std::string& counterName,
+                       double limit) const {
+        const double value = counter(run, counterName);
+        if (value < 0) return;
+        record(measure, "<= " + format("%g", limit), format("%g", value), value <= limit);
+    }
+    /// Goal: one iteration of a run takes at most the given share of a 16.7 ms frame (in percent).
+    void frameShareAtMost(const std::string& measure, const std::string& run, double percent) const {
+        const double ns = nanoseconds(run);
+        if (ns <= 0) return;
+        const double share = ns / 16.7e6 * 100.0;
+        record(measure, "<= " + format("%g%%", percent), format("%.3f%%", share), share <= percent);
+    }
+    /// Records a goal checked by the program itself.
+    void record(const std::string& measure, const std::string& goal, const std::string& measured,
+                bool holds) const {
+        std::printf("%s: %s (goal %s): %s\n", measure.c_str(), measured.c_str(), goal.c_str(),
+                    holds ? "holds" : "MISSED");
+        if (const char* path = std::getenv("NW_BENCH_SUMMARY"); path && *path)
+            if (FILE* f = std::fopen(path, "a")) {
+                std::fprintf(f, "%s\t%s\t%s\t%s\n", measure.c_str(), goal.c_str(), measured.c_str(),
+                             holds ? "yes" : "no");
+                std::fclose(f);
+            }
+    }
+    /// printf into a string.
+    template <class... Args>
+    static std::string format(const char* pattern, Args... args) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, pattern, args...);
+        return buffer;
     }
 
   private:

@@ -44,7 +44,12 @@ void Component::setEnabled(bool enabled) {
 }
 
 void Component::refreshRunnable() {
-    runnable_ = started_ && enabled_ && !removed_ && owner_ && owner_->activeInHierarchy();
+    const bool listed = enabled_ && !removed_ && owner_ && owner_->activeInHierarchy();
+    const bool runnable = listed && started_;
+    if (listed == listed_ && runnable == runnable_) return;
+    listed_ = listed;
+    runnable_ = runnable;
+    owner_->world().activityChanged(*this);
 }
 
 bool Component::isActiveAndEnabled() const {

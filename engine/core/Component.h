@@ -2,7 +2,10 @@
 // Components: the behaviour attached to objects, and references to them.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -82,15 +85,24 @@ class Component {
     /// Stops every routine of this component.
     void stopAllRoutines();
 
+    /// Which of the per-frame steps a class has (bits), so that the frame calls only those.
+    enum FrameSteps : uint8_t { kUpdateStep = 1, kLateUpdateStep = 2, kAllSteps = 3 };
+
   private:
     friend class GameObject;
     friend class World;
-    // Started, enabled, not removed and on an active object: kept up to date so that the
-    // frame loop tests one flag on the component itself.
+    template <class T, class... Args>
+    friend std::unique_ptr<T> makeComponent(Args&&... args);
+    // Started, enabled, not removed and on an active object (runnable_), and enabled, not
+    // removed and on an active object (listed_): kept up to date, with the World's lists.
     void refreshRunnable();
     GameObject* owner_ = nullptr;
     uint64_t generation_;
+    uint64_t order_ = 0;         // creation order in its World, set when it is added
+    uint32_t typeLists_ = 0;     // the World's per-type lists this component belongs to
+    uint8_t steps_ = kAllSteps;  // which per-frame steps its class overrides
     bool runnable_ = false;
+    bool listed_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -129,6 +141,34 @@ class Ref {
     uint64_t generation_ = 0;
     mutable uint32_t slotHint_ = 0;  // where the component sat in its object's list last time
 };
+
+/// The per-frame steps class T overrides (a class that declares neither gets no calls).
+template <class T>
+constexpr uint8_t frameStepsOf() {
+    uint8_t steps = 0;
+    // A step named through T that is still Component's own was not overridden; one that cannot
+    // be named from here (declared private) was.
+    if constexpr (requires { &T::update; }) {
+        if (!std::is_same_v<decltype(&T::update), void (Component::*)()>) steps |= Component::kUpdateStep;
+    } else {
+        steps |= Component::kUpdateStep;
+    }
+    if constexpr (requires { &T::lateUpdate; }) {
+        if (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>)
+            steps |= Component::kLateUpdateStep;
+    } else {
+        steps |= Component::kLateUpdateStep;
+    }
+    return steps;
+}
+
+/// Makes a component of class T that knows which per-frame steps its class has.
+template <class T, class... Args>
+std::unique_ptr<T> makeComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    static_cast<Component&>(*component).steps_ = frameStepsOf<T>();
+    return component;
+}
 
 }  // namespace engine
 

@@ -50,7 +50,7 @@ class GameObject {
     Component& addComponent(std::unique_ptr<Component> component);
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
-        return static_cast<T&>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T&>(addComponent(makeComponent<T>(std::forward<Args>(args)...)));
     }
     /// The first component of type T on this object only, or null.
     template <class T>

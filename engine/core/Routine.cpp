@@ -35,6 +35,8 @@ RoutineId Routines::start(Component& owner, Routine routine) {
     if (!h) return 0;
     const RoutineId id = nextId_++;
     entries_.push_back({id, &owner, owner.gameObject().ref(), h});
+    // The list of frames to destroy grows with the list of routines, never in a later frame.
+    if (doomed_.capacity() < entries_.capacity()) doomed_.reserve(entries_.capacity());
     ++resuming_;
     h.resume();
     --resuming_;

@@ -7,8 +7,11 @@
 //   startRoutine(swing());
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
+
+#include "engine/core/RoutineFrames.h"
 
 namespace engine {
 
@@ -28,6 +31,11 @@ class Routine {
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from the reusable store, so starting a routine allocates nothing in steady frames.
+        static void* operator new(std::size_t size) { return RoutineFrames::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFrames::release(frame, size);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

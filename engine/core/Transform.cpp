@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(const Vec3& p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    noteMoved();
 }
 
 Quat Transform::rotation() const {
@@ -23,6 +25,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(const Quat& q) {
     const Quat n = glm::normalize(q);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * n) : n;
+    noteMoved();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -62,11 +65,17 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    noteMoved();
     if (keepWorld) {
         setPosition(worldPos);
         setRotation(worldRot);
     }
     owner_->refreshHierarchyActivity();
+}
+
+void Transform::listMove() {
+    moveNoted_ = true;
+    owner_->world().transformMoved(*this);
 }
 
 bool Transform::isChildOf(const Transform& other) const {

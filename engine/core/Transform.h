@@ -18,15 +18,27 @@ class Transform {
     GameObject& gameObject() const { return *owner_; }
 
     const Vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        noteMoved();
+    }
     const Quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        noteMoved();
+    }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        noteMoved();
+    }
 
     /// Local rotation as x/y/z angles in degrees (z, then x, then y).
     Vec3 localEulerAngles() const { return quatToEuler(localRotation_); }
-    void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = eulerToQuat(degrees); }
+    void setLocalEulerAngles(const Vec3& degrees) {
+        localRotation_ = eulerToQuat(degrees);
+        noteMoved();
+    }
 
     /// World position.
     Vec3 position() const;
@@ -63,12 +75,21 @@ class Transform {
     bool isChildOf(const Transform& other) const;
 
   private:
+    friend class World;
+    // A set value may move this transform and everything below it: the World lists it once
+    // until the services that follow transforms (physics) have taken the list.
+    void noteMoved() {
+        if (!moveNoted_) listMove();
+    }
+    void listMove();
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0.f};
     Quat localRotation_ = identityRotation();
     Vec3 localScale_{1.f};
+    bool moveNoted_ = false;
 };
 
 }  // namespace engine

@@ -292,8 +292,7 @@ class TypeRegistry {
         auto info = std::make_unique<TypeInfo>();
         info->name = name;
         if constexpr (std::is_base_of_v<Component, T>) {
-            if constexpr (!std::is_abstract_v<T>)
-                info->createComponent = [] { return std::make_unique<T>(); };
+            if constexpr (!std::is_abstract_v<T>) info->createComponent = [] { return makeComponent<T>(); };
             info->componentSelf = [](Component* c) -> void* { return static_cast<T*>(c); };
         } else {
             info->isAsset = true;

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -188,7 +189,10 @@ std::vector<GameObject*> World::findObjectsWithTag(std::string_view tag) const {
 // ---------------------------------------------------------------- creation steps
 
 void World::componentAdded(Component& c) {
-    components_.push_back(&c);
+    c.order_ = nextComponentOrder_++;
+    for (size_t i = 0; i < typeLists_.size(); ++i)
+        if (typeLists_[i]->matches(c)) c.typeLists_ |= 1u << i;
+    c.refreshRunnable();
     if (building_ || !c.owner_->activeInHierarchy()) return;
     c.awoken_ = true;
     c.awake();
@@ -196,6 +200,56 @@ void World::componentAdded(Component& c) {
         c.onEnable();
         queueStart(c);
     }
+}
+
+void World::transformMoved(Transform& t) {
+    movedObjects_.push_back(t.gameObject().id());
+}
+
+void World::forgetMovedTransforms() {
+    takeMovedTransforms([](Transform&) {});
+}
+
+void World::activityChanged(Component& c) {
+    if (c.steps_ & Component::kUpdateStep) {
+        if (c.runnable_)
+            updateList_.insert(c, c.order_);
+        else
+            updateList_.erase(c, c.order_);
+    }
+    if (c.steps_ & Component::kLateUpdateStep) {
+        if (c.runnable_)
+            lateList_.insert(c, c.order_);
+        else
+            lateList_.erase(c, c.order_);
+    }
+    for (uint32_t bits = c.typeLists_; bits != 0; bits &= bits - 1) {
+        ActiveList& list = typeLists_[static_cast<size_t>(std::countr_zero(bits))]->members;
+        if (c.listed_)
+            list.insert(c, c.order_);
+        else
+            list.erase(c, c.order_);
+    }
+}
+
+ActiveList& World::typeList(const void* key, bool (*matches)(const Component&)) const {
+    for (const auto& t : typeLists_)
+        if (t->key == key) return t->members;
+    // First walk of this type: find its components once; componentAdded keeps the list after.
+    if (typeLists_.size() == 32) {
+        std::fprintf(stderr, "engine: more than 32 component types are walked by the services\n");
+        std::abort();
+    }
+    const uint32_t bit = 1u << typeLists_.size();
+    typeLists_.push_back(std::make_unique<TypeList>(TypeList{key, matches, {}}));
+    ActiveList& members = typeLists_.back()->members;
+    for (GameObject* o : objects_)
+        for (const auto& c : o->components_)
+            if (matches(*c)) {
+                c->typeLists_ |= bit;
+                if (c->listed_) members.insert(*c, c->order_);
+            }
+    return members;
 }
 
 void World::awaken(GameObject& object) {
@@ -259,6 +313,7 @@ void World::step(float unscaledDelta) {
 
     phase(FramePhase::Input);
     phase(FramePhase::Physics);
+    forgetMovedTransforms();  // what physics did not take is of no use to anyone
     runPendingStarts();
     runUpdates();
     delayedCalls_.runDue(time_.time, traceCalls_);
@@ -274,17 +329,11 @@ void World::step(float unscaledDelta) {
 }
 
 void World::runUpdates() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->runnable_) c->update();
-    }
+    updateList_.forEach([](Component& c) { c.update(); });
 }
 
 void World::runLateUpdates() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->runnable_) c->lateUpdate();
-    }
+    lateList_.forEach([](Component& c) { c.lateUpdate(); });
 }
 
 void World::endOfFrame() {
@@ -310,11 +359,10 @@ void World::destroyMarked() {
         for (const auto& c : o->components_) {
             if (c->awoken_ && !c->removed_) c->onDestroy();
             c->removed_ = true;
-            c->runnable_ = false;
+            c->refreshRunnable();
         }
         for (auto& s : systems_) s.system->onObjectDestroyed(*o);
     }
-    std::erase_if(components_, [](Component* c) { return c->removed_; });
     std::erase_if(pendingStarts_, [](Component* c) { return c->removed_; });
     std::erase_if(objects_, [](GameObject* o) { return o->destroyed(); });
     for (Component* c : loose) {

@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/ActiveList.h"
 #include "engine/core/Asset.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,12 @@
 namespace engine {
 
 class Prefs;
+
+namespace detail {
+/// One address per component class: the key of its list in the World.
+template <class T>
+inline constexpr char kComponentTypeKey = 0;
+}  // namespace detail
 
 /// The running game. Only one World exists at a time; World::current() names it.
 class World {
@@ -95,17 +102,30 @@ class World {
         return out;
     }
 
-    /// Calls fn(T&) for every enabled component of type T on an active object, by index so
-    /// that fn may create objects or add components while it runs (those are visited too).
+    /// Calls fn(T&) for every enabled component of type T (or derived from it) on an active
+    /// object, in creation order. The World keeps a list per type asked for, so this visits
+    /// only those; fn may create objects or add components while it runs (those are visited too).
     template <class T, class F>
     void forEachActive(F&& fn) const {
-        for (size_t i = 0; i < objects_.size(); ++i) {
-            GameObject* o = objects_[i];
-            if (!o->activeInHierarchy() || o->destroyed()) continue;
-            for (size_t k = 0; k < o->components().size(); ++k)
-                if (auto* t = dynamic_cast<T*>(o->components()[k].get()); t && t->isActiveAndEnabled())
-                    fn(*t);
-        }
+        typeList(&detail::kComponentTypeKey<T>, [](const Component& c) {
+            return dynamic_cast<const T*>(&c) != nullptr;
+        }).forEach([&fn](Component& c) {
+            if (!c.gameObject().destroyed()) fn(static_cast<T&>(c));
+        });
+    }
+
+    /// Calls fn(Transform&) for every transform set since the last call or since the Physics
+    /// phase ended (everything below each moved with it), then forgets them. Physics follows
+    /// moved objects this way instead of checking every collider.
+    template <class F>
+    void takeMovedTransforms(F&& fn) {
+        // By index: fn may move transforms again; those are listed anew.
+        for (size_t i = 0; i < movedObjects_.size(); ++i)
+            if (GameObject* o = resolve(movedObjects_[i])) {
+                o->transform().moveNoted_ = false;
+                fn(o->transform());
+            }
+        movedObjects_.clear();
     }
 
     // --- the frame ---
@@ -154,6 +174,11 @@ class World {
     friend class GameObject;
     friend class Component;
     void componentAdded(Component& c);
+    void activityChanged(Component& c);
+    friend class Transform;
+    void transformMoved(Transform& t);
+    void forgetMovedTransforms();
+    ActiveList& typeList(const void* key, bool (*matches)(const Component&)) const;
     void awaken(GameObject& object);
     void queueStart(Component& c);
     void runPendingStarts();
@@ -170,6 +195,11 @@ class World {
     struct Slot {
         std::unique_ptr<GameObject> object;
         uint32_t generation = 0;
+    };
+    struct TypeList {
+        const void* key;
+        bool (*matches)(const Component&);
+        ActiveList members;
     };
     struct TimedDestruction {
         ObjectRef object;
@@ -190,7 +220,12 @@ class World {
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<GameObject*> objects_;
-    std::vector<Component*> components_;
+    std::vector<ObjectId> movedObjects_;  // objects whose transform was set (see takeMovedTransforms)
+    uint64_t nextComponentOrder_ = 1;
+    ActiveList updateList_;  // runnable components whose class has update()
+    ActiveList lateList_;    // runnable components whose class has lateUpdate()
+    // Made on a type's first walk, which may come through a const World: kept like a cache.
+    mutable std::vector<std::unique_ptr<TypeList>> typeLists_;  // at most 32 (a bit each on the component)
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> startBatch_;
     std::vector<Component*> componentsToRemove_;

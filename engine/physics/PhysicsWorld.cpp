@@ -298,10 +298,18 @@ void PhysicsWorld::rebuildBody(Rigidbody& body) {
 
 void PhysicsWorld::syncTransforms() {
     refreshLayout();
-    for (Collider* c : colliders_)
-        if (c->inWorld_) syncCollider(*c);
+    // Colliders of their own follow only the objects that moved: a static box costs nothing.
+    if (World* world = World::current())
+        world->takeMovedTransforms([this](Transform& moved) { syncMovedColliders(moved); });
     for (Rigidbody* b : bodies_)
         if (b->inWorld_) syncBody(*b);
+}
+
+void PhysicsWorld::syncMovedColliders(Transform& moved) {
+    for (const auto& component : moved.gameObject().components())
+        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->physics_ == this && c->inWorld_)
+            syncCollider(*c);
+    for (Transform* child : moved.children()) syncMovedColliders(*child);
 }
 
 void PhysicsWorld::syncCollider(Collider& collider) {

@@ -24,6 +24,7 @@ namespace engine {
 class Camera;
 class Collider;
 class Rigidbody;
+class Transform;
 
 /// Steps Bullet at a fixed step in the Physics phase, keeps colliders and bodies in step with
 /// their objects, and delivers trigger and collision callbacks. Add it with world.addSystem.
@@ -57,7 +58,8 @@ class PhysicsWorld : public System {
     /// The first non-trigger collider an upright capsule meets when swept from one centre to another.
     std::optional<RaycastHit> sweepCapsule(const Vec3& from, const Vec3& to, float radius, float height,
                                            const Collider* ignore);
-    /// Brings every collider and body in line with its object now (the Physics phase does it too).
+    /// Brings every collider and body in line with its object now (the Physics phase does it too):
+    /// the colliders on or below objects moved since the last time, and every body.
     void syncTransforms();
 
     /// The Bullet world underneath (for tools and benchmarks that compare against Bullet itself).
@@ -83,6 +85,7 @@ class PhysicsWorld : public System {
     void placeCollider(Collider& collider, bool wanted);
     void rebuildBody(Rigidbody& body);
     void syncCollider(Collider& collider);
+    void syncMovedColliders(Transform& moved);
     void syncBody(Rigidbody& body);
     void writeBack(Rigidbody& body);
     void gatherContacts();

@@ -63,6 +63,49 @@ std::string homeFolder() {
     return ".";
 }
 
+// What a damaged store lost, in words ("" when every row read soundly).
+std::string lossSummary(const PrefsDatabase::OpenResult& damaged) {
+    std::string text;
+    if (damaged.dropped > 0)
+        text = std::to_string(damaged.dropped) + (damaged.dropped == 1 ? " row" : " rows") +
+               " holding no valid value";
+    if (damaged.unreadable)
+        text += std::string(text.empty() ? "" : " and ") + "a damaged part that could not be read";
+    return text;
+}
+
+// The damaged file itself is never changed: it is moved aside whole, and every row that still
+// read soundly goes into a new store at the old place.
+std::unique_ptr<PrefsDatabase> replaceDamaged(const std::string& path, PrefsDatabase::OpenResult damaged,
+                                              std::vector<PrefsEntry>& entries) {
+    entries = std::move(damaged.entries);
+    const std::string lost = lossSummary(damaged);
+    const std::string kept =
+        entries.empty()
+            ? std::string("the game starts from an empty store")
+            : std::to_string(entries.size()) + (entries.size() == 1 ? " value that read soundly was kept"
+                                                                    : " values that read soundly were kept");
+    const std::string outcome = kept + (lost.empty() ? "" : " (dropped: " + lost + ")");
+    const std::string what = path + " is not a usable store (" + damaged.reason + ")";
+    std::string error;
+    const std::string aside = PrefsDatabase::setAside(path, error);
+    if (aside.empty()) {
+        report(what + " and could not be moved aside (" + error + "); " + outcome + ", in memory only");
+        return nullptr;
+    }
+    PrefsDatabase::OpenResult fresh = PrefsDatabase::open(path, PrefsDatabase::Mode::ReadWrite);
+    PrefsBatch carried;
+    for (const PrefsEntry& e : entries) carried.rows.emplace(e.key, e.value);
+    if (fresh.status != PrefsDatabase::Status::Opened || !fresh.database->commit(carried, error)) {
+        const std::string why = fresh.status != PrefsDatabase::Status::Opened ? fresh.reason : error;
+        report(what + "; it was moved to " + aside + " and no new store can be written (" + why + "); " +
+               outcome + ", in memory only");
+        return nullptr;
+    }
+    report(what + "; it was moved to " + aside + " and " + outcome);
+    return std::move(fresh.database);
+}
+
 }  // namespace
 
 std::string Prefs::defaultPath() {
@@ -89,18 +132,8 @@ std::unique_ptr<PrefsDatabase> Prefs::openDatabase(const std::string& path,
         fs::create_directories(folder, ec);
 
     PrefsDatabase::OpenResult opened = PrefsDatabase::open(path, PrefsDatabase::Mode::ReadWrite);
-    if (opened.status == PrefsDatabase::Status::Damaged) {
-        std::string error;
-        const std::string aside = PrefsDatabase::setAside(path, error);
-        if (aside.empty()) {
-            report(path + " is not a usable store (" + opened.reason + ") and could not be moved aside (" +
-                   error + "); values are kept in memory only");
-            return nullptr;
-        }
-        report(path + " is not a usable store (" + opened.reason + "); it was moved to " + aside +
-               " and the game starts from an empty store");
-        opened = PrefsDatabase::open(path, PrefsDatabase::Mode::ReadWrite);
-    }
+    if (opened.status == PrefsDatabase::Status::Damaged)
+        return replaceDamaged(path, std::move(opened), entries);
     if (opened.status != PrefsDatabase::Status::Opened) {
         report("cannot open " + path + " (" + opened.reason + "); values are kept in memory only");
         return nullptr;

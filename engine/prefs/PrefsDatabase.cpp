@@ -137,11 +137,17 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::string& path, Mode mode
     if (exists && fs::is_directory(path, ec)) return failure(Status::Failed, "it is a folder");
     if (!exists && mode == Mode::ReadOnly) return failure(Status::Missing, "there is no such file");
 
-    const int flags =
-        mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    // Reading a store in WAL mode makes its -wal and -shm files; a read-only connection leaves
+    // them behind, while the last connection that could write removes them when it closes. So a
+    // cleanly closed store (neither file beside it) is read through such a connection, which
+    // this mode never writes through; otherwise the files are someone else's and stay as found.
+    const bool closedCleanly = !fs::exists(path + "-wal", ec) && !fs::exists(path + "-shm", ec);
+    const int flags = mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                      : closedCleanly         ? SQLITE_OPEN_READWRITE
+                                              : SQLITE_OPEN_READONLY;
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(fileNameForSqlite(path).c_str(), &raw, flags, nullptr);
-    std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
+    std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw, mode));
     if (rc != SQLITE_OK) return failure(Status::Failed, raw ? db->lastError() : "out of memory");
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
@@ -150,11 +156,11 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::string& path, Mode mode
     bool damaged = false;
     if (!db->initialiseIfNew(error, damaged))
         return failure(damaged ? Status::Damaged : Status::Failed, error);
-    if (!db->checkSound(error)) return failure(Status::Damaged, error);
+    if (!db->checkSound(error)) return db->salvage(error);
 
     OpenResult result;
     if (!db->readRows(result.entries, error, damaged))
-        return failure(damaged ? Status::Damaged : Status::Failed, error);
+        return damaged ? db->salvage(error) : failure(Status::Failed, error);
     if (mode == Mode::ReadWrite && !db->prepareWrites(error)) return failure(Status::Failed, error);
     result.status = Status::Opened;
     result.database = std::move(db);
@@ -176,7 +182,7 @@ bool PrefsDatabase::initialiseIfNew(std::string& error, bool& damaged) {
         error = "it is not a preference store of this game";
         return false;
     }
-    if (readOnly()) return true;
+    if (!writable()) return true;
     // WAL: a commit appends to the log and a crash leaves the old or the new state.
     if (!exec("PRAGMA journal_mode = WAL", error) || !exec("PRAGMA synchronous = FULL", error)) return false;
     if (!fresh) return true;
@@ -204,7 +210,7 @@ bool PrefsDatabase::readRows(std::vector<PrefsEntry>& out, std::string& error, b
     // A store opened for reading that was never written holds no table yet: it is empty.
     int64_t tables = 0;
     int rc = SQLITE_OK;
-    if (readOnly() && queryInt(db_, "SELECT count(*) FROM sqlite_schema", tables, rc) && tables == 0)
+    if (!writable() && queryInt(db_, "SELECT count(*) FROM sqlite_schema", tables, rc) && tables == 0)
         return true;
     Statement rows(db_, "SELECT key, type, value FROM prefs ORDER BY key");
     while (rows.ok() && rows.step() == SQLITE_ROW) {
@@ -219,6 +225,35 @@ bool PrefsDatabase::readRows(std::vector<PrefsEntry>& out, std::string& error, b
     damaged = meansDamaged(rows.rc());
     error = lastError();
     return false;
+}
+
+// A store of this game that is damaged: what can still be read soundly is kept. A damaged page
+// ends a scan, so the table is read from both ends to reach the rows on either side of it.
+PrefsDatabase::OpenResult PrefsDatabase::salvage(std::string reason) {
+    OpenResult result = failure(Status::Damaged, std::move(reason));
+    std::map<std::string, PrefsValue> sound;
+    std::set<std::string> bad;
+    result.unreadable = !scanSoundRows("ASC", sound, bad) && !scanSoundRows("DESC", sound, bad);
+    result.dropped = static_cast<int>(bad.size());
+    for (auto& [key, value] : sound) result.entries.push_back({key, value});
+    return result;
+}
+
+bool PrefsDatabase::scanSoundRows(const char* order, std::map<std::string, PrefsValue>& sound,
+                                  std::set<std::string>& bad) {
+    const std::string sql = std::string("SELECT key, type, value FROM prefs ORDER BY key ") + order;
+    Statement rows(db_, sql.c_str());
+    std::string ignored;
+    while (rows.ok() && rows.step() == SQLITE_ROW) {
+        PrefsEntry entry;
+        if (decodeRow(rows.get(), entry, ignored)) {
+            sound.emplace(std::move(entry.key), entry.value);
+        } else {
+            const auto* key = static_cast<const char*>(sqlite3_column_blob(rows.get(), 0));
+            bad.emplace(key ? key : "", static_cast<size_t>(sqlite3_column_bytes(rows.get(), 0)));
+        }
+    }
+    return rows.ok() && rows.rc() == SQLITE_DONE;
 }
 
 bool PrefsDatabase::prepareWrites(std::string& error) {
@@ -238,6 +273,10 @@ PrefsDatabase::~PrefsDatabase() {
 
 bool PrefsDatabase::readOnly() const {
     return sqlite3_db_readonly(db_, "main") == 1;
+}
+
+bool PrefsDatabase::writable() const {
+    return mode_ == Mode::ReadWrite && !readOnly();
 }
 
 bool PrefsDatabase::commit(const PrefsBatch& batch, std::string& error) {

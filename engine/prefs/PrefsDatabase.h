@@ -2,7 +2,9 @@
 // The store's file: an SQLite database in WAL mode with one table of typed values.
 // Opening checks that the file is a store of this game and that every row is sound.
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,11 +29,14 @@ class PrefsDatabase {
         Failed,   ///< the file could not be opened or created at all
     };
     /// The outcome of open(): the database when Opened, its rows, or the reason it failed.
+    /// A damaged store of this game also brings the rows that still read soundly.
     struct OpenResult {
         Status status = Status::Failed;
         std::unique_ptr<PrefsDatabase> database;
-        std::vector<PrefsEntry> entries;
+        std::vector<PrefsEntry> entries;  ///< every row when Opened; the sound ones when Damaged
         std::string reason;
+        int dropped = 0;          ///< Damaged: rows that read but hold no valid value
+        bool unreadable = false;  ///< Damaged: a part of the table could not be read at all
     };
 
     /// Opens (and in ReadWrite mode creates) the store at path and reads every row.
@@ -50,16 +55,22 @@ class PrefsDatabase {
     bool readOnly() const;
 
   private:
-    explicit PrefsDatabase(sqlite3* db) : db_(db) {}
+    PrefsDatabase(sqlite3* db, Mode mode) : db_(db), mode_(mode) {}
+    // Opened to write, and SQLite lets it.
+    bool writable() const;
     bool initialiseIfNew(std::string& error, bool& damaged);
     bool checkSound(std::string& error);
     bool readRows(std::vector<PrefsEntry>& out, std::string& error, bool& damaged);
+    OpenResult salvage(std::string reason);
+    bool scanSoundRows(const char* order, std::map<std::string, PrefsValue>& sound,
+                       std::set<std::string>& bad);
     bool prepareWrites(std::string& error);
     bool exec(const char* sql, std::string& error);
     bool applyBatch(const PrefsBatch& batch, std::string& error);
     std::string lastError() const;
 
     sqlite3* db_ = nullptr;
+    Mode mode_;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* eraseAll_ = nullptr;
 };

@@ -1,21 +1,25 @@
 #pragma once
-// Holder of the stuffed-toy record (the ghost's behaviour is added later).
+// Holder of the stuffed-toy record, and the toys shown once the toy was given.
 
 #include "engine/core/ClassField.h"
+#include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace game {
 
-/// Loads "TOY" at creation; every frame writes `_toyint` and reads it back.
+/// Loads "TOY" at creation; every frame writes `_toyint`, reads it back and shows `_toys`
+/// exactly when it is 1.
 class Toyghost : public engine::Component {
     NW_COMPONENT(Toyghost)
   public:
+    /// The toys shown once the stuffed toy was given.
+    engine::ObjectRef _toys;
     /// 1 once the stuffed toy was given back.
     static inline engine::ClassField<int> _toyint{0};
 
-    /// Loads the record.
+    /// Hides the toys and loads the record.
     void start() override;
-    /// Writes the record, then reads it back.
+    /// Writes the record, reads it back and shows the toys by it.
     void update() override;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -101,6 +103,7 @@ class RunnerView : public ::testing::Test {
         options.indexPath = (dir / "index.json").string();
         options.scene = scene;
         options.frameTime = frameTime;
+        options.prefsPath = prefsPath;
         out = std::tmpfile();
         runner = std::make_unique<app::Runner>(options, out);
         return runner->run(*script);
@@ -127,6 +130,7 @@ class RunnerView : public ::testing::Test {
     }
     std::FILE* out = nullptr;
     std::unique_ptr<app::Runner> runner;
+    std::string prefsPath;  // empty: a fresh temporary store
 };
 
 TEST_F(RunnerView, LookCentresTheObjectTurningTheBodyOnlyAboutTheVertical) {
@@ -264,6 +268,71 @@ TEST_F(RunnerView, WithoutAStoreTheRunPlaysOnAFreshOneAndLeavesThePlayersSaveAlo
         setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else
         unsetenv("XDG_DATA_HOME");
+}
+
+struct StoreTrouble {
+    const char* name;
+    void (*make)(const engine::TemporaryFolder& folder, std::string& path);
+    std::vector<std::string> told;  // parts of the lines printed on stderr, in order
+};
+
+TEST_F(RunnerView, StoreTroubleIsToldOnTheErrorStreamAtOnceAndAtTheEnd) {
+    const StoreTrouble cases[] = {
+        {"damaged",
+         [](const engine::TemporaryFolder& f, std::string& path) {
+             path = f.file("prefs.db");
+             std::ofstream(path) << "not a store";
+         },
+         {"nightward run: preferences: ", "is not a usable store", "it was moved to", "empty store"}},
+        {"a folder",
+         [](const engine::TemporaryFolder& f, std::string& path) { path = f.path().string(); },
+         {"nightward run: preferences: cannot open", "values are kept in memory only"}},
+    };
+    for (const StoreTrouble& c : cases) {
+        engine::TemporaryFolder folder("nw-trouble");
+        c.make(folder, prefsPath);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(run("press SaveButton\nwait 2\n"), app::Runner::kOk) << c.name;
+        TearDown();
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        size_t at = 0;
+        for (const std::string& part : c.told) {
+            at = told.find(part, at);
+            EXPECT_NE(at, std::string::npos) << c.name << ": " << part << " in:\n" << told;
+            if (at == std::string::npos) break;
+        }
+    }
+    prefsPath.clear();
+}
+
+// In a child that drops root's rights, so that the file's permissions hold.
+void playOnAReadOnlyStore(const std::string& folder, const std::string& path) {
+    { engine::Prefs::open(path)->setInt("Progressing", 1); }  // the run's button stores 3
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(3);
+    app::RunOptions options;
+    options.indexPath = (std::filesystem::path(NW_SOURCE_DIR) / "tests/fixtures/runner/index.json").string();
+    options.prefsPath = path;
+    std::FILE* out = std::tmpfile();
+    int code = 0;
+    {
+        std::string error;
+        app::Runner runner(options, out);
+        code = runner.run(*app::Script::parse("press SaveButton\nwait 2\n", error));
+    }
+    std::_Exit(code);
+}
+
+TEST(RunnerStore, AReadOnlyStoreIsToldAtTheStartAndItsLostSaveAtTheEnd) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    engine::TemporaryFolder folder("nw-read-only");
+    EXPECT_EXIT(playOnAReadOnlyStore(folder.path().string(), folder.file("prefs.db")),
+                ::testing::ExitedWithCode(0),
+                "nightward run: preferences: .* is read-only; changes are kept in memory only\n"
+                "(.*\n)*nightward run: preferences: could not save to ");
 }
 
 }  // namespace

@@ -108,3 +108,37 @@ TEST_F(RoutineTest, InactiveObjectCannotStartARoutine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A routine that keeps a large local across a wait, so its frame lands in a big size class.
+class Hauler : public engine::Component {
+  public:
+    int sum = 0;
+    engine::Routine carry(int base) {
+        int load[200];
+        for (int i = 0; i < 200; ++i) load[i] = base + i;
+        co_await engine::nextFrame();
+        for (int v : load) sum += v;
+    }
+};
+
+TEST_F(RoutineTest, AFinishedRoutinesFrameServesTheNextOneAndItsLocalsStayIntact) {
+    auto& hauler = world.createObject("hauler").addComponent<Hauler>();
+    hauler.startRoutine(hauler.carry(0));
+    const size_t sparesWhileRunning = engine::RoutineFrames::spareBlocks();
+    world.step();
+    EXPECT_EQ(hauler.sum, 199 * 200 / 2);
+    EXPECT_EQ(engine::RoutineFrames::spareBlocks(), sparesWhileRunning + 1);  // kept, not freed
+
+    // The next routine of the same size takes the kept frame; two at once need a second one.
+    hauler.sum = 0;
+    hauler.startRoutine(hauler.carry(1));
+    EXPECT_EQ(engine::RoutineFrames::spareBlocks(), sparesWhileRunning);
+    hauler.startRoutine(hauler.carry(2));
+    world.step();
+    EXPECT_EQ(hauler.sum, (1 + 200) * 200 / 2 + (2 + 201) * 200 / 2);
+    EXPECT_EQ(engine::RoutineFrames::spareBlocks(), sparesWhileRunning + 2);
+}
+
+}  // namespace

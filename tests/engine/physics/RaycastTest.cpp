@@ -143,3 +143,93 @@ TEST_F(ScreenPointRayTest, TheRayThroughAScreenPointHitsWhatIsDrawnThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box two levels down a hierarchy, on the +z axis at z = 3; each case moves it another way.
+struct FollowCase {
+    const char* name;
+    void (*move)(engine::World& world);
+    Vec3 rayOrigin;  // a ray from here along +z must hit the box after the move
+};
+
+void PrintTo(const FollowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FollowTest : public PhysicsFixture, public ::testing::WithParamInterface<FollowCase> {
+  protected:
+    void SetUp() override {
+        engine::GameObject& root = world.createObject("Root");
+        engine::GameObject& parent = world.createObject("Parent", &root);
+        box("Mover", {0, 0, 3}).transform().setParent(&parent.transform(), true);
+        world.createObject("Elsewhere").transform().setPosition({10, 0, 0});
+        world.step();
+        ASSERT_EQ(hitName(Vec3(0, 0, -5), Vec3(0, 0, 1)), "Mover");
+    }
+};
+
+TEST_P(FollowTest, TheColliderFollowsEveryChangeOfItsPose) {
+    GetParam().move(world);
+    world.step();
+    EXPECT_EQ(hitName(GetParam().rayOrigin, Vec3(0, 0, 1)), "Mover");
+    EXPECT_EQ(hitName(Vec3(0, 0, -5), Vec3(0, 0, 1)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, FollowTest,
+    ::testing::Values(FollowCase{"OwnPosition",
+                                 [](engine::World& w) {
+                                     w.findObject("Mover")->transform().setPosition({10, 0, 3});
+                                 },
+                                 {10, 0, -5}},
+                      FollowCase{"OwnLocalPosition",
+                                 [](engine::World& w) {
+                                     w.findObject("Mover")->transform().setLocalPosition({-4, 0, 3});
+                                 },
+                                 {-4, 0, -5}},
+                      FollowCase{"ParentPosition",
+                                 [](engine::World& w) {
+                                     w.findObject("Parent")->transform().setPosition({10, 0, 0});
+                                 },
+                                 {10, 0, -5}},
+                      FollowCase{"GrandparentTurn",  // a quarter turn about y takes (0, 0, 3) to (3, 0, 0)
+                                 [](engine::World& w) {
+                                     w.findObject("Root")->transform().setEulerAngles({0, 90, 0});
+                                 },
+                                 {3, 0, -5}},
+                      FollowCase{"NewParent",
+                                 [](engine::World& w) {
+                                     w.findObject("Mover")->transform().setParent(
+                                         &w.findObject("Elsewhere")->transform(), false);
+                                 },
+                                 {10, 0, -5}},
+                      FollowCase{"MovedWhileDisabled",
+                                 [](engine::World& w) {
+                                     engine::GameObject& mover = *w.findObject("Mover");
+                                     mover.getComponent<engine::BoxCollider>()->setEnabled(false);
+                                     w.step();
+                                     mover.transform().setPosition({10, 0, 3});
+                                     w.step();
+                                     mover.getComponent<engine::BoxCollider>()->setEnabled(true);
+                                 },
+                                 {10, 0, -5}}),
+    [](const ::testing::TestParamInfo<FollowCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RaycastTest, SyncingByHandFollowsMovesWithoutAFrame) {
+    world.findObject("Near")->transform().setPosition({10, 0, 0});
+    physics.syncTransforms();
+    EXPECT_EQ(hitName(Vec3(0), Vec3(0, 0, 1)), "Middle");
+}
+
+TEST_F(RaycastTest, AnObjectMovedAndDestroyedInOneFrameIsForgotten) {
+    engine::GameObject& near = *world.findObject("Near");
+    near.transform().setPosition({10, 0, 0});
+    world.destroy(near);
+    world.step();
+    world.findObject("Middle")->transform().setPosition({10, 0, 0});
+    world.step();
+    EXPECT_EQ(hitName(Vec3(0), Vec3(0, 0, 1)), "Far");
+}
+
+}  // namespace

@@ -54,6 +54,18 @@ std::string floatKey(int i) {
     return "float" + std::to_string(i);
 }
 
+// The float a generation writes: exact as a float at any generation, so the check compares
+// with the very value written, not with g + 0.5, which a float cannot hold past 2^23.
+float floatOf(int generation) {
+    return static_cast<float>(generation) + 0.5f;
+}
+
+// Writes one generation: every int key holds it, every float key its float.
+void writeGeneration(engine::Prefs& prefs, int generation) {
+    for (int i = 0; i < kIntKeys; ++i) prefs.setInt(intKey(i), generation);
+    for (int i = 0; i < kFloatKeys; ++i) prefs.setFloat(floatKey(i), floatOf(generation));
+}
+
 // The child: never returns. Reports each generation an explicit flush confirmed on the pipe.
 [[noreturn]] void writeGenerations(const std::string& path, Saving saving, int reportFd) {
     auto prefs = engine::Prefs::open(path, std::chrono::milliseconds(1));
@@ -63,9 +75,7 @@ std::string floatKey(int i) {
         ++generation;
         const bool flushThisOne = saving == Saving::Flush || (saving == Saving::Mixed && generation % 2 == 0);
         if (saving == Saving::Mixed && generation % 5 == 0) prefs->deleteAll();
-        for (int i = 0; i < kIntKeys; ++i) prefs->setInt(intKey(i), generation);
-        for (int i = 0; i < kFloatKeys; ++i)
-            prefs->setFloat(floatKey(i), static_cast<float>(generation) + 0.5f);
+        writeGeneration(*prefs, generation);
         if (flushThisOne) {
             if (prefs->flush() && write(reportFd, &generation, sizeof generation) != sizeof generation) break;
         } else {
@@ -124,7 +134,7 @@ Verdict inspect(const std::string& path) {
     }
     sqlite3_finalize(stmt);
     sqlite3_close(db);
-    for (double f : floatValues) floatsMatch = floatsMatch && f == highest + 0.5;
+    for (double f : floatValues) floatsMatch = floatsMatch && f == static_cast<double>(floatOf(highest));
     if (rows == 0) {
         v.sound = true;  // a store created but never written, or not yet created
         return v;
@@ -137,6 +147,20 @@ Verdict inspect(const std::string& path) {
     v.sound = true;
     v.generation = highest;
     return v;
+}
+
+// The check itself: a complete generation reads as complete at any size, a torn one does not.
+TEST(PrefsCrashCheck, ACompleteGenerationPassesAtAnySizeAndATornOneFails) {
+    for (const int generation : {1, 8388607, 8388609, 16777217, 2147483646}) {
+        engine::TemporaryFolder folder("nw-prefs");
+        const std::string path = folder.file("prefs.db");
+        writeGeneration(*engine::Prefs::open(path), generation);
+        const Verdict whole = inspect(path);
+        EXPECT_TRUE(whole.sound) << generation << ": " << whole.problem;
+        EXPECT_EQ(whole.generation, generation);
+        engine::Prefs::open(path)->setInt(intKey(0), generation - 1);
+        EXPECT_FALSE(inspect(path).sound) << generation << ": one key of the generation before";
+    }
 }
 
 class PrefsCrashTest : public ::testing::TestWithParam<CrashCase> {

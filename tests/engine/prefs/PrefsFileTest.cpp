@@ -6,12 +6,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/TemporaryFolder.h"
@@ -68,6 +70,8 @@ class PrefsFileTest : public ::testing::Test {
 struct UnsoundFile {
     const char* name;
     void (*make)(const std::string& path);
+    std::vector<std::pair<std::string, int>> carried;  // the values the new store must hold
+    const char* told;                                  // what the log line says of them
 };
 void PrintTo(const UnsoundFile& f, std::ostream* out) {
     *out << f.name;
@@ -100,9 +104,25 @@ void storeWithAValueOutOfRange(const std::string& path) {
     runSql(path, "UPDATE prefs SET value = 5000000000 WHERE key = 'Progressing'");
 }
 
+// 602 sound values, the stage among them, and one row that holds a text.
+void manyValuesAndOneText(const std::string& path) {
+    {
+        auto prefs = Prefs::open(path);
+        for (int i = 0; i < 601; ++i) prefs->setInt("door" + std::to_string(i), 1);
+        prefs->setInt("Progressing", 5);
+    }
+    runSql(path, "INSERT INTO prefs VALUES('Pernig', 'int', 'five')");
+}
+
 class PrefsUnsoundFileTest : public PrefsFileTest, public ::testing::WithParamInterface<UnsoundFile> {};
 
-TEST_P(PrefsUnsoundFileTest, IsSetAsideAndTheStoreStartsEmpty) {
+std::vector<std::pair<std::string, int>> intsOf(const Prefs& prefs) {
+    std::vector<std::pair<std::string, int>> out;
+    for (const PrefsEntry& e : prefs.entries()) out.emplace_back(e.key, prefs.getInt(e.key, -1));
+    return out;
+}
+
+TEST_P(PrefsUnsoundFileTest, IsSetAsideUntouchedAndEverySoundRowGoesIntoTheNewStore) {
     GetParam().make(path);
     const std::string original = contents(path);
     Log::clear();
@@ -111,24 +131,84 @@ TEST_P(PrefsUnsoundFileTest, IsSetAsideAndTheStoreStartsEmpty) {
     const std::string aside = path + ".damaged";
     ASSERT_TRUE(fs::exists(aside));
     EXPECT_EQ(contents(aside), original) << "the set-aside file must be the untouched original";
-    EXPECT_TRUE(loggedWith({path, aside})) << "one line names both files";
-    EXPECT_TRUE(prefs->entries().empty());
+    EXPECT_TRUE(loggedWith({path, aside, GetParam().told})) << "one line names both files and what was kept";
+    auto expected = GetParam().carried;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(intsOf(*prefs), expected);
 
-    // The new store at the old place works and keeps what it is given.
+    // The new store at the old place holds what was carried, works and keeps what it is given.
     prefs->setInt("Progressing", 1);
     ASSERT_TRUE(prefs->flush());
     prefs.reset();
-    EXPECT_EQ(Prefs::open(path)->getInt("Progressing", 0), 1);
+    std::map<std::string, int> after(expected.begin(), expected.end());
+    after["Progressing"] = 1;
+    const std::vector<std::pair<std::string, int>> afterwards(after.begin(), after.end());
+    EXPECT_EQ(intsOf(*Prefs::open(path)), afterwards);
     EXPECT_EQ(contents(aside), original);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PrefsUnsoundFileTest,
-                         ::testing::Values(UnsoundFile{"Garbage", garbage},
-                                           UnsoundFile{"ForeignDatabase", foreignDatabase},
-                                           UnsoundFile{"TruncatedStore", truncatedStore},
-                                           UnsoundFile{"StrangeRow", storeWithAStrangeRow},
-                                           UnsoundFile{"ValueOutOfRange", storeWithAValueOutOfRange}),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::vector<std::pair<std::string, int>> manyValues() {
+    std::vector<std::pair<std::string, int>> out;
+    for (int i = 0; i < 601; ++i) out.emplace_back("door" + std::to_string(i), 1);
+    out.emplace_back("Progressing", 5);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PrefsUnsoundFileTest,
+    ::testing::Values(
+        UnsoundFile{"Garbage", garbage, {}, "the game starts from an empty store"},
+        UnsoundFile{"ForeignDatabase", foreignDatabase, {}, "the game starts from an empty store"},
+        UnsoundFile{"StrangeRow",
+                    storeWithAStrangeRow,
+                    {{"Progressing", 3}},
+                    "1 value that read soundly was kept (dropped: 1 row holding no valid value)"},
+        UnsoundFile{"ValueOutOfRange",
+                    storeWithAValueOutOfRange,
+                    {},
+                    "the game starts from an empty store (dropped: 1 row holding no valid value)"},
+        UnsoundFile{"ManyValuesAndOneText", manyValuesAndOneText, manyValues(),
+                    "602 values that read soundly were kept (dropped: 1 row holding no valid value)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file SQLite can still read in part: the rows on either side of a damaged page are kept,
+// each with its own value, and nothing is made up.
+TEST_F(PrefsFileTest, ATruncatedStoreIsSetAsideAndKeepsNoValueItDidNotHold) {
+    truncatedStore(path);
+    const std::string original = contents(path);
+    auto prefs = Prefs::open(path);
+    EXPECT_EQ(contents(path + ".damaged"), original);
+    for (const PrefsEntry& e : prefs->entries())
+        EXPECT_EQ(std::to_string(prefs->getInt(e.key, -1)), e.key.substr(e.key.find_last_of('x') + 1))
+            << e.key;
+}
+
+TEST_F(PrefsFileTest, ADamagedPageLosesOnlyTheRowsOnIt) {
+    constexpr int kRows = 400;
+    {
+        auto prefs = Prefs::open(path);
+        for (int i = 0; i < kRows; ++i)
+            prefs->setInt("record " + std::string(60, 'x') + std::to_string(i), i);
+    }
+    std::string bytes = contents(path);
+    const size_t page = 4096, pages = bytes.size() / page;
+    ASSERT_GE(pages, 6u);
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(pages / 2 * page), page, '\0');
+    writeFile(path, bytes);
+    Log::clear();
+
+    auto prefs = Prefs::open(path);
+    const auto kept = prefs->entries();
+    EXPECT_GT(kept.size(), 0u);
+    EXPECT_LT(kept.size(), static_cast<size_t>(kRows));
+    for (const PrefsEntry& e : kept)
+        EXPECT_EQ(std::to_string(prefs->getInt(e.key, -1)), e.key.substr(e.key.find_last_of('x') + 1))
+            << e.key;
+    EXPECT_TRUE(
+        loggedWith({"values that read soundly were kept (dropped: a damaged part that could not be read)"}));
+    prefs.reset();
+    EXPECT_EQ(Prefs::open(path)->entries().size(), kept.size()) << "the kept rows are in the new file";
+}
 
 TEST_F(PrefsFileTest, ASecondDamagedFileDoesNotReplaceTheFirstSetAside) {
     garbage(path);
@@ -167,6 +247,34 @@ TEST_F(PrefsFileTest, ReadingNeverCreatesOrMovesAFile) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].key, "Gate1");
     EXPECT_EQ(entries[1].key, "Teds");
+}
+
+TEST_F(PrefsFileTest, ReadingACleanlyClosedStoreLeavesItAsItWas) {
+    makeStore({{"Teds", 1}});
+    ASSERT_FALSE(fs::exists(path + "-wal") || fs::exists(path + "-shm")) << "a closed store stands alone";
+    const std::string before = contents(path);
+    std::vector<PrefsEntry> entries;
+    std::string error;
+    ASSERT_TRUE(Prefs::read(path, entries, error)) << error;
+    EXPECT_EQ(entries.size(), 1u);
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+    EXPECT_FALSE(fs::exists(path + "-shm"));
+    EXPECT_EQ(contents(path), before);
+}
+
+TEST_F(PrefsFileTest, ReadingAStoreInUseLeavesItsFilesToItsOwner) {
+    auto live = Prefs::open(path);
+    live->setInt("Panel", 2);
+    ASSERT_TRUE(live->flush());
+    std::vector<PrefsEntry> entries;
+    std::string error;
+    ASSERT_TRUE(Prefs::read(path, entries, error)) << error;
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(fs::exists(path + "-wal")) << "the live store's log stays";
+    live->setInt("Panel", 3);
+    ASSERT_TRUE(live->flush());
+    live.reset();
+    EXPECT_EQ(Prefs::open(path)->getInt("Panel", 0), 3);
 }
 
 // ---------------------------------------------------------------- names and places
