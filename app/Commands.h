@@ -7,7 +7,11 @@ namespace app {
 int runCommand(int argc, char** argv);
 /// `nightward prefs`: prints a preference store.
 int prefsCommand(int argc, char** argv);
-/// `nightward play`: plays the game.
+/// `nightward play --headless`: plays the story headless.
 int playCommand(int argc, char** argv);
+/// `nightward play`: opens the game's window (the headless story when there is no display).
+int windowPlayCommand(int argc, char** argv);
+/// `nightward shot`: plays headless logic with the renderer on and writes a screenshot.
+int shotCommand(int argc, char** argv);
 
 }  // namespace app

@@ -1,5 +1,5 @@
-// `nightward play`: until the windowed game exists, plays the first slice of the story
-// headless on a fresh temporary store, printing its road as the runner does.
+// `nightward play --headless` (and `play` where no display can be opened): plays the first
+// slice of the story headless on a fresh temporary store, printing its road as the runner does.
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kDefaultStory = "tests/stories/prologue.txt";
 
 const char* playUsage() {
-    return "usage: nightward play [--script FILE] [--prefs FILE]\n"
+    return "usage: nightward play --headless [--script FILE] [--prefs FILE]\n"
            "Plays the story headless from a fresh install: a new store in a temporary folder,\n"
            "scene 0, the player's actions from the story script (default tests/stories/prologue.txt).\n"
            "  --prefs FILE  play on this store instead (kept afterwards)\n";
@@ -37,6 +37,7 @@ int playCommand(int argc, char** argv) {
             std::fputs(playUsage(), stdout);
             return Runner::kOk;
         }
+        if (std::strcmp(argv[i], "--headless") == 0) continue;
         if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
             scriptPath = argv[++i];
             continue;

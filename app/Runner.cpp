@@ -15,6 +15,7 @@
 #include "engine/scene/WorldFactory.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 
 namespace app {
 
@@ -101,7 +102,6 @@ int Runner::openStore() {
         }
         path = freshStore_->file("prefs.db");
     }
-    storePath_ = path;
     tellStoreTrouble();  // a store set aside, or one that will not be saved, is said at once
     prefs_ = engine::Prefs::open(path);
     if (!prefs_) {
@@ -119,13 +119,23 @@ int Runner::setUp() {
         return kBadInput;
     }
     if (const int code = openStore(); code != kOk) return code;
+    engine::Log::setSink([this](const std::string& line) {
+        logLines_.push_back(line);
+        if (world_) event("log " + quotedText(line));
+    });
     createWorld();
     for (const ScriptCommand& c : preludeCommands_) writePref(c);
     if (prefs_->hasKey(kStageKey)) {
         stage_ = stageStored();
         event("stage " + std::to_string(*stage_));
     }
-    return startWorld(options_.scene);
+    world_->startAt(options_.scene);
+    afterFrame();
+    if (!contentError_.empty()) {
+        std::fprintf(stderr, "%s: %s\n", options_.program.c_str(), contentError_.c_str());
+        return kBadInput;
+    }
+    return kOk;
 }
 
 void Runner::createWorld() {
@@ -134,10 +144,6 @@ void Runner::createWorld() {
     world_->time().fixedFrameTime = options_.frameTime;
     world_->random().setSeed(options_.seed);
     engine::Input::of(*world_).setScreenSize(options_.screen);
-    engine::Log::setSink([this](const std::string& line) {
-        logLines_.push_back(line);
-        if (world_) event("log " + quotedText(line));
-    });
     world_->onSceneLoaded([this](int scene) {
         if (!world_->scenes().has(scene)) {
             contentError_ = "scene " + std::to_string(scene) + " is not listed in " + options_.indexPath;
@@ -148,17 +154,62 @@ void Runner::createWorld() {
     });
 }
 
-int Runner::startWorld(int scene) {
-    world_->startAt(scene);
+Runner::Outcome Runner::restart(const ScriptCommand& c) {
+    // An application restart: the World goes, the store is closed (flushed) and opened again,
+    // and a new World starts with every class-level field at its start value.
+    const std::string path = prefs_->path();
+    world_.reset();
+    prefs_.reset();
+    prefs_ = engine::Prefs::open(path);
+    if (!prefs_) return fail(c, kBadInput, "cannot open the preference store " + path + " again");
+    fingers_.clear();
+    shakeFramesLeft_ = 0;
+    createWorld();
+    event("restart");
+    world_->startAt(c.number);
     afterFrame();
-    if (!contentError_.empty()) {
-        std::fprintf(stderr, "%s: %s\n", options_.program.c_str(), contentError_.c_str());
-        return kBadInput;
+    if (contentError_.empty()) return std::nullopt;
+    std::fprintf(stderr, "%s: %s\n", options_.program.c_str(), contentError_.c_str());
+    return kBadInput;
+}
+
+Runner::Outcome Runner::slide(const ScriptCommand& c) {
+    engine::GameObject* o = named(c.name);
+    if (!o) return fail(c, kBadInput, "no object is named " + c.name);
+    const std::optional<engine::ScreenRect> r = engine::EventSystem::screenRectOf(*o);
+    if (!o->getComponent<engine::Slider>() || !r || !engine::EventSystem::takesTaps(*o))
+        return fail(c, kFailed, c.name + " is not a visible slider that takes taps");
+    const float x = r->min.x + (r->max.x - r->min.x) * static_cast<float>(c.real);
+    engine::Input::of(*world_).tap(engine::Vec2(x, r->center().y));
+    return std::nullopt;
+}
+
+Runner::Outcome Runner::expectWidget(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    if (c.kind == Kind::ExpectTimeScale) {
+        const float scale = world_->time().timeScale;
+        return report(c, std::abs(scale - c.real) <= 1e-6, "time scale " + std::to_string(scale));
     }
-    return kOk;
+    engine::GameObject* o = named(c.name);
+    if (!o) return fail(c, kBadInput, "no object is named " + c.name);
+    if (c.kind == Kind::ExpectSlider) {
+        const auto* slider = o->getComponent<engine::Slider>();
+        if (!slider) return report(c, false, c.name + " has no slider");
+        const bool held = std::abs(slider->value - c.real) <= 1e-4 * std::max(1.0, std::abs(c.real));
+        return report(c, held, "value " + std::to_string(slider->value));
+    }
+    const std::optional<engine::ScreenRect> r = engine::EventSystem::screenRectOf(*o);
+    if (!r) return report(c, false, c.name + " has no rectangle");
+    const auto near = [](float a, float b) { return std::abs(a - b) <= 0.5f; };
+    const bool held =
+        near(r->min.x, c.x) && near(r->min.y, c.y) && near(r->max.x, c.x2) && near(r->max.y, c.y2);
+    char found[96];
+    std::snprintf(found, sizeof found, "rect %.1f %.1f %.1f %.1f", r->min.x, r->min.y, r->max.x, r->max.y);
+    return report(c, held, found);
 }
 
 void Runner::afterFrame() {
+    if (frameListener_) frameListener_(*world_);
     if (!prefs_->hasKey(kStageKey)) return;
     const int now = stageStored();
     if (stage_ != now) {
@@ -194,23 +245,6 @@ Runner::Outcome Runner::step(int frames) {
             return kOk;
         }
     }
-    return std::nullopt;
-}
-
-Runner::Outcome Runner::restart(const ScriptCommand& c) {
-    // A player quits and opens the game again: the World goes, the store is closed and opened
-    // again from its file, and the new World starts at scene 0.
-    event("restart");
-    fingers_.clear();
-    shakeFramesLeft_ = 0;
-    world_.reset();
-    tellStoreTrouble();  // what closing and opening the store says goes to stderr, as at the start
-    prefs_->flush();
-    prefs_.reset();
-    prefs_ = engine::Prefs::open(storePath_);
-    if (!prefs_) return fail(c, kFailed, "the store " + storePath_ + " cannot be opened again");
-    createWorld();
-    if (const int code = startWorld(0); code != kOk) return code;
     return std::nullopt;
 }
 
@@ -366,6 +400,10 @@ Runner::Outcome Runner::expect(const ScriptCommand& c) {
         case Kind::ExpectNear:
         case Kind::ExpectFacing:
             return expectOnPlayer(c);
+        case Kind::ExpectSlider:
+        case Kind::ExpectTimeScale:
+        case Kind::ExpectRect:
+            return expectWidget(c);
         case Kind::ExpectLog: {
             bool seen = false;
             for (size_t i = logChecked_; i < logLines_.size() && !seen; ++i) seen = logLines_[i] == c.value;
@@ -426,6 +464,10 @@ Runner::Outcome Runner::execute(const ScriptCommand& c) {
         case Kind::Shake:
             shakeFramesLeft_ = c.number;
             return std::nullopt;
+        case Kind::Restart:
+            return restart(c);
+        case Kind::Slide:
+            return slide(c);
         case Kind::PrefSet:
             writePref(c);
             afterFrame();
@@ -434,8 +476,6 @@ Runner::Outcome Runner::execute(const ScriptCommand& c) {
             return holdStick(c);
         case Kind::Drag:
             return drag(c);
-        case Kind::Restart:
-            return restart(c);
         default:
             return expect(c);
     }

@@ -2,6 +2,7 @@
 // The headless runner: plays a script against an equipped World and prints what happens.
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ class Runner {
     int run(const Script& script);
     /// The World of the run (null before run); tests read the state a run left.
     const engine::World* world() const { return world_.get(); }
+    /// Calls fn with the World after the start and after every frame stepped (the shot
+    /// command draws the frame it wants this way); fn only reads.
+    void onFrame(std::function<void(const engine::World&)> fn) { frameListener_ = std::move(fn); }
 
   private:
     // A command's outcome: carry on, or stop with this exit code.
@@ -43,8 +47,9 @@ class Runner {
     int setUp();
     int openStore();
     void createWorld();
-    int startWorld(int scene);
     Outcome restart(const ScriptCommand& c);
+    Outcome slide(const ScriptCommand& c);
+    Outcome expectWidget(const ScriptCommand& c);
     int checkWaits(const Script& script);
     Outcome unplayed(const std::vector<ScriptCommand>& commands, size_t next);
     bool stopped();
@@ -68,12 +73,12 @@ class Runner {
     void writePref(const ScriptCommand& c);
 
     RunOptions options_;
+    std::function<void(const engine::World&)> frameListener_;
     std::FILE* out_;
     std::optional<engine::TemporaryFolder> freshStore_;  // the store's folder when none was named
-    engine::SceneIndex index_;
-    std::string storePath_;  // the store's file, opened again by `restart`
     std::unique_ptr<engine::Prefs> prefs_;
     std::unique_ptr<engine::World> world_;
+    engine::SceneIndex index_;
     std::vector<std::string> logLines_;
     size_t logChecked_ = 0;  // lines before this were seen by an earlier `expect log`
     std::optional<int> stage_;

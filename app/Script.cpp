@@ -114,8 +114,59 @@ bool toBool(const std::string& word) {
     throw LineFault{"expected true or false, got \"" + word + "\""};
 }
 
+// The expectations on settings and widgets: a slider's value, the time scale, a widget's
+// screen rectangle. Returns nothing for any other expectation.
+std::optional<ScriptCommand> parseWidgetExpect(const std::vector<std::pair<std::string, bool>>& w) {
+    ScriptCommand c;
+    const std::string& what = w[1].first;
+    if (what == "slider") {
+        expectCount(w, 4, 4, "expect slider NAME VALUE");
+        c.kind = Kind::ExpectSlider;
+        c.name = w[2].first;
+        c.real = toNumber(w[3].first, "the expected value");
+    } else if (what == "timescale") {
+        expectCount(w, 3, 3, "expect timescale VALUE");
+        c.kind = Kind::ExpectTimeScale;
+        c.real = toNumber(w[2].first, "the expected time scale");
+    } else if (what == "rect") {
+        expectCount(w, 7, 7, "expect rect NAME X0 Y0 X1 Y1");
+        c.kind = Kind::ExpectRect;
+        c.name = w[2].first;
+        c.x = static_cast<float>(toNumber(w[3].first, "x0"));
+        c.y = static_cast<float>(toNumber(w[4].first, "y0"));
+        c.x2 = static_cast<float>(toNumber(w[5].first, "x1"));
+        c.y2 = static_cast<float>(toNumber(w[6].first, "y1"));
+    } else {
+        return std::nullopt;
+    }
+    return c;
+}
+
+// The commands that restart the game and move a slider.
+std::optional<ScriptCommand> parseSettingsCommand(const std::vector<std::pair<std::string, bool>>& w) {
+    ScriptCommand c;
+    const std::string& verb = w[0].first;
+    if (verb == "restart") {
+        expectCount(w, 1, 2, "restart [SCENE]");
+        c.kind = Kind::Restart;
+        c.number = w.size() == 2 ? toInt(w[1].first, "the scene") : 0;
+        if (c.number < 0) throw LineFault{"restart needs a scene index of 0 or more"};
+    } else if (verb == "slide") {
+        expectCount(w, 3, 3, "slide NAME FRACTION");
+        c.kind = Kind::Slide;
+        c.name = w[1].first;
+        c.real = toNumber(w[2].first, "the fraction");
+        if (c.real < 0.0 || c.real > 1.0) throw LineFault{"slide needs a fraction from 0 to 1"};
+    } else {
+        return std::nullopt;
+    }
+    return c;
+}
+
 ScriptCommand parseExpect(const std::vector<std::pair<std::string, bool>>& w) {
     ScriptCommand c;
+    if (w.size() >= 2)
+        if (std::optional<ScriptCommand> widget = parseWidgetExpect(w)) return *widget;
     if (w.size() < 2) throw LineFault{"usage: expect stage|scene|label|active|pref|log ..."};
     const std::string& what = w[1].first;
     if (what == "stage" || what == "scene") {
@@ -152,7 +203,7 @@ ScriptCommand parseExpect(const std::vector<std::pair<std::string, bool>>& w) {
         c.value = w[2].first;
     } else {
         throw LineFault{"unknown expectation \"" + what +
-                        "\" (stage, scene, label, active, pref, log, near or facing)"};
+                        "\" (stage, scene, label, active, pref, log, near, facing, slider, timescale or rect)"};
     }
     return c;
 }
@@ -261,11 +312,10 @@ ScriptCommand parseLine(const std::vector<std::pair<std::string, bool>>& w) {
         parseStick(w, c);
     } else if (verb == "drag") {
         parseDrag(w, c);
-    } else if (verb == "restart") {
-        expectCount(w, 1, 1, "restart");
-        c.kind = Kind::Restart;
     } else if (verb == "expect") {
         c = parseExpect(w);
+    } else if (std::optional<ScriptCommand> settings = parseSettingsCommand(w)) {
+        c = *settings;
     } else {
         throw LineFault{"unknown command \"" + verb + "\""};
     }

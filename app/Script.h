@@ -32,7 +32,11 @@ struct ScriptCommand {
         Drag,
         ExpectNear,
         ExpectFacing,
-        Restart
+        Restart,
+        Slide,
+        ExpectSlider,
+        ExpectTimeScale,
+        ExpectRect
     };
     enum class TouchAction { Down, Move, Up };
 
@@ -42,7 +46,7 @@ struct ScriptCommand {
     int number = 0;        ///< frames, finger id, stage, scene, shake frames
     double seconds = 0.0;  ///< wait Ss
     float x = 0.f, y = 0.f;
-    float x2 = 0.f, y2 = 0.f;  ///< drag: where the finger ends
+    float x2 = 0.f, y2 = 0.f;  ///< drag: where the finger ends; expect rect: the upper-right corner
     bool inSeconds = false;    ///< stick: held for `seconds`, not `number` frames
     float limit = 0.f;         ///< expect near: metres; expect facing: degrees
     TouchAction action = TouchAction::Down;

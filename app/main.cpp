@@ -16,7 +16,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"run", app::runCommand, "the headless runner: a scene, a script, printed events"},
-    {"play", app::playCommand, "play the game"},
+    {"play", app::windowPlayCommand, "play the game in a window (--headless: the story without one)"},
+    {"shot", app::shotCommand, "play headless logic with the renderer on and write a screenshot"},
     {"prefs", app::prefsCommand, "print every key of a preference store"},
 };
 

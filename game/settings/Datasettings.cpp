@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/character/FirstPersonController.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -51,6 +52,7 @@ void setFromStore(engine::World& world, engine::Slider* slider, const char* key,
 }  // namespace
 
 NW_REGISTER(Datasettings) {
+    type.field("Rotatecontrol", &Datasettings::Rotatecontrol);
     type.field("graphics", &Datasettings::graphics);
     type.field("audioMixer", &Datasettings::audioMixer);
     type.field("musicmixer", &Datasettings::musicmixer);
@@ -78,6 +80,7 @@ NW_REGISTER(Datasettings) {
 }
 
 void Datasettings::start() {
+    if (!Rotatecontrol) Rotatecontrol = world().findFirst<engine::FirstPersonController>();
     setFromStore(world(), sensitiveslider.get(), Keys::Sense, 0.f);
     setFromStore(world(), musicslider.get(), Keys::musics, 0.f);
     setFromStore(world(), sfxslider.get(), Keys::SFX, 0.f);
@@ -117,6 +120,7 @@ void Datasettings::SetMusic(float musiccon) {
 }
 
 void Datasettings::SetSensitivity(float Sense) {
+    if (Rotatecontrol) Rotatecontrol->RotationSpeed = Sense;
     Store::setFloat(world(), Keys::Sense, Sense);
 }
 

@@ -9,6 +9,7 @@
 
 namespace engine {
 class AudioMixer;
+class FirstPersonController;
 class ColorAdjustments;
 class Label;
 class Slider;
@@ -28,6 +29,9 @@ class Datasettings : public engine::Component {
     static constexpr int kBatteryFrameCap = 30;
     static constexpr int kFullFrameCap = 60;
 
+    /// The player's controller; its RotationSpeed is the look sensitivity. Left empty in a
+    /// shared panel, it is the scene's first-person controller.
+    engine::Ref<engine::FirstPersonController> Rotatecontrol;
     /// Graphics level: 0 high, 1 medium, 2 low ("Graph").
     static inline engine::ClassField<int> graphicsindex{0};
     /// Names the graphics level.

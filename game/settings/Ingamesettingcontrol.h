@@ -5,6 +5,11 @@
 #include "engine/core/ClassField.h"
 #include "engine/core/TypeRegistry.h"
 
+namespace engine {
+class FirstPersonController;
+class FirstPersonInput;
+}  // namespace engine
+
 namespace game {
 
 /// Opens and closes the in-game settings panel and pauses the game while it is open.
@@ -13,6 +18,11 @@ class Ingamesettingcontrol : public engine::Component {
   public:
     /// The in-game settings panel.
     engine::ObjectRef settings;
+    /// The player's first-person input (not used).
+    engine::Ref<engine::FirstPersonInput> input;
+    /// The player's controller, whose look PauseRotate freezes. Left empty in a shared panel,
+    /// it is the scene's first-person controller.
+    engine::Ref<engine::FirstPersonController> firstPerson;
     /// Hidden while paused (the inventory button); may be empty.
     engine::ObjectRef invent;
     /// The game is paused with the settings panel open.

@@ -35,11 +35,13 @@ TEST(ScriptParse, FaultsGiveTheLineAndTheReason) {
         {"expect log \"open", "line 1: a quoted text is not closed"},
         {"expect active Door maybe", "line 1: expected true or false, got \"maybe\""},
         {"expect colour Door",
-         "line 1: unknown expectation \"colour\" (stage, scene, label, active, pref, log, near or facing)"},
+         "line 1: unknown expectation \"colour\" (stage, scene, label, active, pref, log, near, facing, slider, timescale or rect)"},
         {"pref set Lang text 3", "line 1: pref set needs int or float, got \"text\""},
         {"pref set Lang int 3.5", "line 1: bad number \"3.5\" for the value"},
         {"shake 0", "line 1: shake needs 1 frame or more"},
-        {"restart now", "line 1: usage: restart"},
+        {"slide Bar 1.5", "line 1: slide needs a fraction from 0 to 1"},
+        {"restart -1", "line 1: restart needs a scene index of 0 or more"},
+        {"expect rect Button 1 2 3", "line 1: usage: expect rect NAME X0 Y0 X1 Y1"},
         {"pref set K float 1e300",
          "line 1: \"1e300\" for the value is not a value a float can hold (0, or 1.2e-38 to 3.4e38 in size)"},
         {"pref set K float -1e-50",
@@ -239,7 +241,7 @@ TEST_F(RunnerView, RestartStartsANewGameAtTheIntroOnTheStoreAsItWasLeft) {
     EXPECT_EQ(run("press SaveButton\nwait 2\nrestart\nexpect scene 0\nexpect pref Progressing 3\n"),
               app::Runner::kOk)
         << printed();
-    EXPECT_NE(printed().find("] restart\n[0 0.000s] scene 0 loaded"), std::string::npos) << printed();
+    EXPECT_NE(printed().find("restart\n[0 0.000s] scene 0 loaded"), std::string::npos) << printed();
 }
 
 TEST_F(RunnerView, WaitsTooLongToPlayAreRefusedBeforeTheStart) {

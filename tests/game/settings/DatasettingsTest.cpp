@@ -39,6 +39,7 @@ TEST_F(DatasettingsTest, FreshInstallationDefaults) {
     // The float sliders take 0 clamped into their ranges, and their bindings pass it on.
     EXPECT_FLOAT_EQ(ui.sense->value, 0.5f);
     EXPECT_FLOAT_EQ(storedFloat("Sense"), 0.5f);
+    EXPECT_FLOAT_EQ(ui.controller->RotationSpeed, 0.5f);  // the scene's controller, found
     EXPECT_FLOAT_EQ(ui.musicSlider->value, 0.f);
     EXPECT_FLOAT_EQ(mixer(ui.music, "Musics"), 0.f);
     EXPECT_FLOAT_EQ(storedFloat("musics"), 0.f);
@@ -92,6 +93,7 @@ TEST_F(DatasettingsTest, StoredSettingsReachTheMixersAndTheExposureAfterARestart
     world->step();
     start(panel());  // a fresh application on the same store
     EXPECT_FLOAT_EQ(ui.sense->value, 2.5f);
+    EXPECT_FLOAT_EQ(ui.controller->RotationSpeed, 2.5f);
     EXPECT_FLOAT_EQ(mixer(ui.music, "Musics"), -20.f);
     EXPECT_FLOAT_EQ(mixer(ui.sfx, "Sfx"), -5.f);
     EXPECT_FLOAT_EQ(ui.gamma->value, 1.2f);

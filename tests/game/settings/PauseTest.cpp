@@ -1,6 +1,7 @@
 // The pause of the in-game settings, the panel's two pages, and the clock and delayed calls
 // that stand still while paused.
 
+#include "engine/character/FirstPersonController.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
@@ -33,6 +34,8 @@ class PauseTest : public settingstest::SettingsWorld {
                 control = &w.createObject("pause").addComponent<Ingamesettingcontrol>();
                 control->settings = w.createObject("settingsPanel").ref();
                 control->invent = w.createObject("inventoryButton").ref();
+                control->firstPerson = controller =
+                    &w.createObject("player").addComponent<engine::FirstPersonController>();
                 alarm = &w.createObject("alarm").addComponent<Alarm>();
                 auto& clock = w.createObject("clock");
                 clockText = &clock.addComponent<engine::Label>();
@@ -43,6 +46,7 @@ class PauseTest : public settingstest::SettingsWorld {
     bool shown(const engine::ObjectRef& o) const { return o->activeSelf(); }
 
     Ingamesettingcontrol* control = nullptr;
+    engine::FirstPersonController* controller = nullptr;
     Alarm* alarm = nullptr;
     engine::Label* clockText = nullptr;
 };
@@ -64,6 +68,7 @@ TEST_F(PauseTest, PauseHoldsTimeAndResumeRestoresEverything) {
     control->Accesssettings();
     world->step();
     EXPECT_EQ(world->time().timeScale, 0.f);
+    EXPECT_TRUE(controller->PauseRotate);
     EXPECT_TRUE(shown(control->settings));
     EXPECT_FALSE(shown(control->invent));
     const std::string clockAtPause = clockText->text;
@@ -73,6 +78,7 @@ TEST_F(PauseTest, PauseHoldsTimeAndResumeRestoresEverything) {
     control->Accesssettings();
     world->step();
     EXPECT_EQ(world->time().timeScale, 1.f);
+    EXPECT_FALSE(controller->PauseRotate);
     EXPECT_FALSE(shown(control->settings));
     EXPECT_TRUE(shown(control->invent));
     world->stepFrames(31);

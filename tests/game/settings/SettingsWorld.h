@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/character/FirstPersonController.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -40,6 +41,7 @@ inline engine::Slider& boundSlider(engine::World& w, engine::Component& target, 
 /// The pieces of a settings panel a test looks at.
 struct Panel {
     game::Datasettings* settings = nullptr;
+    engine::FirstPersonController* controller = nullptr;
     std::shared_ptr<engine::AudioMixer> sfx, music;
     std::shared_ptr<engine::ColorAdjustments> colour;
     engine::Slider *sense = nullptr, *musicSlider = nullptr, *sfxSlider = nullptr, *gamma = nullptr;
@@ -76,6 +78,7 @@ class SettingsWorld : public ::testing::Test {
             Panel p;
             auto& ds = w.createObject("settings").addComponent<game::Datasettings>();
             p.settings = &ds;
+            p.controller = &w.createObject("player").addComponent<engine::FirstPersonController>();
             p.sfx = std::make_shared<engine::AudioMixer>();
             p.sfx->parameters = {"Sfx"};
             p.music = std::make_shared<engine::AudioMixer>();

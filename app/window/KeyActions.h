@@ -1,0 +1,35 @@
+#pragma once
+// Desktop keys that stand in for the phone's on-screen controls: each presses, as a tap
+// would, the HUD button that does the job in the loaded scene.
+//
+//   E       the look probe's main action button (the first shown of ActionButton0..9)
+//   F       the button bound to the torch (Onflash)
+//   Tab     the button bound to the inventory (ShowInventory)
+//   Escape  the button bound to the pause (Accesssettings)
+//   Q       a shake of the phone (puts the held tool away or takes it out)
+//
+// Every key also reaches the game's input by its name ("w", "escape", ...).
+
+#include <string_view>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+/// Turns a key press into the HUD press or the shake it stands for.
+class KeyActions {
+  public:
+    /// Acts on a key that went down; true when it stood for something.
+    bool keyDown(engine::World& world, std::string_view key);
+    /// Feeds the shake in progress into the device's acceleration; call before each frame.
+    void beforeFrame(engine::World& world);
+
+  private:
+    static bool pressBoundTo(engine::World& world, std::string_view operation);
+    static bool pressMainAction(engine::World& world);
+    int shakeFramesLeft_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,87 @@
+#include "app/window/WindowGame.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/gl/FrameRenderer.h"
+#include "game/state/Keys.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kLongestFrame = 0.1f;  // a stall plays on as a tenth of a second, not a leap
+
+}  // namespace
+
+WindowGame::WindowGame(GameWindow& window, engine::World& world, engine::FrameRenderer& renderer)
+    : window_(window), world_(world), renderer_(renderer) {}
+
+int WindowGame::run() {
+    while (frame()) {
+    }
+    return 0;
+}
+
+float WindowGame::frameSeconds() {
+    const auto now = std::chrono::steady_clock::now();
+    const float seconds = std::chrono::duration<float>(now - last_).count();
+    last_ = now;
+    return std::clamp(seconds, 0.f, kLongestFrame);
+}
+
+int WindowGame::language() const {
+    return world_.prefs() ? world_.prefs()->getInt(game::Keys::Lang, 0) : 0;
+}
+
+void WindowGame::goToBackground() {
+    if (held_) return;
+    held_ = true;
+    input_.liftAll(world_);
+    world_.enterBackground();  // flushes the store
+}
+
+bool WindowGame::frame() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.sdl(), &w, &h);
+    const glm::ivec2 drawable = window_.drawableSize();
+    SDL_Event e;
+    while (running_ && SDL_PollEvent(&e)) {
+        switch (input_.handle(world_, e, {w, h}, drawable)) {
+            case WindowEvent::Quit:
+                running_ = false;
+                break;
+            case WindowEvent::Background:
+                goToBackground();
+                break;
+            case WindowEvent::Foreground:
+                held_ = false;
+                break;
+            case WindowEvent::ToggleFullscreen:
+                window_.toggleFullscreen();
+                break;
+            case WindowEvent::None:
+                break;
+        }
+    }
+    if (!running_ || world_.quitRequested()) {
+        if (world_.prefs()) world_.prefs()->flush();
+        return false;
+    }
+    const float seconds = frameSeconds();
+    if (!held_) {
+        engine::Input::of(world_).setScreenSize(glm::vec2(drawable));
+        input_.beforeFrame(world_);
+        world_.step(seconds);
+    }
+    renderer_.render(world_, drawable, language());
+    window_.swap();
+    if (afterFrame_) afterFrame_(world_, held_);
+    if (held_) SDL_Delay(50);  // nothing moves while held: spare the machine
+    return true;
+}
+
+}  // namespace app

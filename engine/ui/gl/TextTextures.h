@@ -1,0 +1,43 @@
+#pragma once
+// Label texts rendered by SDL2_ttf into textures, kept while they are shown: a text that
+// stays on screen is rendered once, one gone for a second is dropped.
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/gl/FontLibrary.h"
+
+namespace engine {
+
+/// A rendered text: white on transparent, tinted when drawn.
+struct TextTexture {
+    GLuint texture = 0;
+    int width = 0, height = 0;
+    uint64_t lastUsed = 0;
+};
+
+/// Cache of rendered texts by text, size, wrap width and alignment.
+class TextTextures {
+  public:
+    explicit TextTextures(FontLibrary& fonts) : fonts_(fonts) {}
+    ~TextTextures();
+    TextTextures(const TextTextures&) = delete;
+    TextTextures& operator=(const TextTextures&) = delete;
+
+    /// The texture of a text (null for an empty text or when the font fails).
+    const TextTexture* get(const std::string& text, int pixelSize, int wrapWidth, TextAlignment alignment,
+                           uint64_t frame);
+    /// Drops what was not used for a while (call once a frame).
+    void collect(uint64_t frame);
+
+  private:
+    FontLibrary& fonts_;
+    std::unordered_map<std::string, TextTexture> cache_;
+    std::string key_;  // reused to look texts up
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+// The window's loop with injected SDL events: the mouse is a finger that clicks HUD buttons,
+// keys press the controls they stand for, and losing focus flushes the store and holds the game.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/window/GameWindow.h"
+#include "app/window/WindowGame.h"
+#include "engine/core/TemporaryFolder.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/gl/FrameRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace windowtest {
+
+/// Counts the clicks of the buttons bound to it.
+class ClickCounter : public engine::Component {
+    NW_COMPONENT(ClickCounter)
+  public:
+    int clicks = 0;
+    void Count() { ++clicks; }
+    void Onflash() { ++torches; }
+    int torches = 0;
+};
+
+NW_REGISTER(ClickCounter) {
+    type.operation("Count", &ClickCounter::Count);
+    type.operation("Onflash", &ClickCounter::Onflash);
+}
+
+namespace {
+
+constexpr glm::ivec2 kSize{640, 360};
+
+class WindowGameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        app::WindowOptions options;
+        options.size = kSize;
+        window = app::GameWindow::open(options, error);
+        ASSERT_TRUE(window) << error;
+        ASSERT_TRUE(renderer.init(engine::FontLibrary::defaultPath(), error)) << error;
+        prefs = engine::Prefs::open(folder.file("prefs.db"));
+        ASSERT_TRUE(prefs);
+        world = std::make_unique<engine::World>(prefs.get());
+        engine::Input::of(*world).setScreenSize(glm::vec2(kSize));
+        engine::EventSystem::of(*world);
+        counter = &world->createObject("Counter").addComponent<ClickCounter>();
+        engine::GameObject& canvas = world->createObject("Canvas");
+        canvas.addComponent<engine::Canvas>().referenceResolution = glm::vec2(kSize);
+        auto& full = canvas.addComponent<engine::RectTransform>();
+        full.anchorMin = {0, 0};
+        full.anchorMax = {1, 1};
+        full.sizeDelta = {0, 0};
+        button = &addButton(canvas, "Count", {-150, 0});
+        addButton(canvas, "Onflash", {150, 0});
+        game = std::make_unique<app::WindowGame>(*window, *world, renderer);
+        frames(3);  // the window settles (its own focus events come and go)
+    }
+    void TearDown() override {
+        game.reset();
+        world.reset();
+    }
+    engine::GameObject& addButton(engine::GameObject& canvas, const char* operation, glm::vec2 at) {
+        engine::GameObject& o = world->createObject(std::string("Button") + operation, &canvas);
+        auto& rect = o.addComponent<engine::RectTransform>();
+        rect.sizeDelta = {120, 80};
+        rect.anchoredPosition = at;
+        o.addComponent<engine::Image>();
+        auto& b = o.addComponent<engine::Button>();
+        engine::Binding binding;
+        binding.target = engine::Ref<engine::Component>(counter);
+        binding.operation = ClickCounter::staticType().operation(operation);
+        b.onClick.push_back(binding);
+        return o;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(game->frame());
+    }
+    // The store as a second process (`nightward prefs`) reads it from disk.
+    std::string storeOnDisk() {
+        const std::string command = std::string(NW_GAME_BINARY) + " prefs --prefs " + folder.file("prefs.db");
+        std::FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return "";
+        std::string printed;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) printed += buffer;
+        EXPECT_EQ(pclose(pipe), 0) << printed;
+        return printed;
+    }
+    static void push(const SDL_Event& e) { ASSERT_EQ(SDL_PushEvent(const_cast<SDL_Event*>(&e)), 1); }
+    void mouse(Uint32 type, glm::ivec2 at) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = at.x;
+        e.button.y = at.y;
+        e.button.windowID = SDL_GetWindowID(window->sdl());
+        push(e);
+    }
+    void windowEvent(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        e.window.windowID = SDL_GetWindowID(window->sdl());
+        push(e);
+    }
+    void key(SDL_Keycode code) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = code;
+        push(e);
+        e.type = SDL_KEYUP;
+        push(e);
+    }
+
+    engine::TemporaryFolder folder{"nightward-window-test"};
+    std::unique_ptr<app::GameWindow> window;
+    engine::FrameRenderer renderer;
+    std::unique_ptr<engine::Prefs> prefs;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<app::WindowGame> game;
+    ClickCounter* counter = nullptr;
+    engine::GameObject* button = nullptr;
+};
+
+TEST_F(WindowGameTest, MouseClickOnAButtonCallsItsBindingAndAMissDoesNot) {
+    // The Count button's centre: 150 px left of the window's centre (window y runs downwards).
+    const glm::ivec2 onButton{kSize.x / 2 - 150, kSize.y / 2};
+    mouse(SDL_MOUSEBUTTONDOWN, onButton);
+    frames(2);
+    mouse(SDL_MOUSEBUTTONUP, onButton);
+    frames(2);
+    EXPECT_EQ(counter->clicks, 1);
+    mouse(SDL_MOUSEBUTTONDOWN, {20, 20});
+    frames(2);
+    mouse(SDL_MOUSEBUTTONUP, {20, 20});
+    frames(2);
+    EXPECT_EQ(counter->clicks, 1) << "a click beside every button presses none";
+    EXPECT_EQ(counter->torches, 0);
+}
+
+TEST_F(WindowGameTest, TheTorchKeyPressesTheButtonBoundToTheTorch) {
+    key(SDLK_f);
+    frames(4);
+    EXPECT_EQ(counter->torches, 1);
+    EXPECT_EQ(counter->clicks, 0);
+}
+
+TEST_F(WindowGameTest, FocusLossFlushesTheStoreForAnotherProcessAndHoldsTheGame) {
+    prefs->setInt("Progressing", 7);  // in memory only until a flush
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    frames(1);
+    EXPECT_TRUE(game->held());
+    const uint64_t heldAt = world->time().frameCount;
+    frames(3);
+    EXPECT_EQ(world->time().frameCount, heldAt) << "nothing moves while the game is in the background";
+
+    const std::string printed = storeOnDisk();
+    EXPECT_NE(printed.find("Progressing"), std::string::npos) << printed;
+    EXPECT_NE(printed.find('7'), std::string::npos) << printed;
+
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    frames(2);
+    EXPECT_FALSE(game->held());
+    EXPECT_GT(world->time().frameCount, heldAt);
+}
+
+TEST_F(WindowGameTest, ClosingTheWindowFlushesAndEndsTheLoop) {
+    prefs->setInt("Lang", 3);
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    push(e);
+    EXPECT_FALSE(game->frame());
+    const std::string printed = storeOnDisk();
+    EXPECT_NE(printed.find("Lang"), std::string::npos) << printed;
+}
+
+}  // namespace
+}  // namespace windowtest
