@@ -6,6 +6,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/CameraNoise.h"
+#include "engine/render/VirtualCamera.h"
 
 namespace engine {
 
@@ -23,6 +25,23 @@ Camera* Camera::main(const World& world) {
     return nullptr;
 }
 
+const CameraNoise* Camera::shake() const {
+    const uint64_t frame = world().time().frameCount;
+    if (frame != shakeFrame_) {
+        shakeFrame_ = frame;
+        const VirtualCamera* live = Camera::main(world()) == this ? VirtualCamera::live(world()) : nullptr;
+        CameraNoise* noise = live ? live->noise() : nullptr;
+        shake_ = noise && noise->isActiveAndEnabled() ? noise : nullptr;
+    }
+    return shake_.get();
+}
+
+Vec3 Camera::viewPosition() const {
+    const Vec3 at = transform().position();
+    const CameraNoise* noise = shake();
+    return noise ? at + transform().rotation() * noise->offsetAt(world().time().time) : at;
+}
+
 Vec2 Camera::screenSize() const {
     return Input::screenSizeOf(world());
 }
@@ -37,7 +56,7 @@ float Camera::tanHalfFov() const {
 }
 
 Vec3 Camera::worldToViewportPoint(const Vec3& point) const {
-    const Vec3 local = glm::inverse(transform().rotation()) * (point - transform().position());
+    const Vec3 local = glm::inverse(transform().rotation()) * (point - viewPosition());
     const float depth = local.z;
     // A point in the camera's own plane has no projection; keep it finite, far off to its side.
     constexpr float kMinDepth = 1e-6f;
@@ -60,7 +79,7 @@ Vec3 Camera::viewportToWorldPoint(const Vec3& viewport) const {
     const float halfWidth = halfHeight * aspect();
     const Vec3 local((viewport.x * 2.f - 1.f) * halfWidth * viewport.z,
                      (viewport.y * 2.f - 1.f) * halfHeight * viewport.z, viewport.z);
-    return transform().position() + transform().rotation() * local;
+    return viewPosition() + transform().rotation() * local;
 }
 
 Ray Camera::viewportPointToRay(Vec2 viewport) const {

@@ -2,12 +2,15 @@
 // A perspective camera: maps world points to the viewport and the screen, and screen
 // points back to rays. The main camera is the first active one tagged "MainCamera".
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Ray.h"
 
 namespace engine {
 
+class CameraNoise;
 class World;
 
 /// A perspective camera looking along its object's forward (+z) axis.
@@ -21,6 +24,11 @@ class Camera : public Component {
 
     /// The main camera: the first enabled camera on an active object tagged "MainCamera", or null.
     static Camera* main(const World& world);
+
+    /// Where the view is seen from: the object's position, moved by the shake of the live
+    /// virtual camera's noise stage when this is the main camera. Every mapping below, and the
+    /// renderer, use it, so what is drawn and what is mapped agree.
+    Vec3 viewPosition() const;
 
     /// Width over height of the screen.
     float aspect() const;
@@ -37,8 +45,13 @@ class Camera : public Component {
     Ray viewportPointToRay(Vec2 viewport) const;
 
   private:
+    const CameraNoise* shake() const;
     Vec2 screenSize() const;
     float tanHalfFov() const;
+
+    // The noise that shakes this view, looked up once a frame.
+    mutable Ref<CameraNoise> shake_;
+    mutable uint64_t shakeFrame_ = UINT64_MAX;
 };
 
 }  // namespace engine

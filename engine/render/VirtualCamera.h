@@ -6,11 +6,16 @@
 
 namespace engine {
 
+class World;
+
 /// A candidate view; the live one is the active camera of highest priority.
 class VirtualCamera : public Component {
     NW_COMPONENT(VirtualCamera)
   public:
     int priority = 10;
+    /// The live view: the enabled virtual camera of highest priority on an active object
+    /// (the first of equals), or null.
+    static VirtualCamera* live(const World& world);
     /// The noise stage on the same object, or null.
     CameraNoise* noise() const;
 };

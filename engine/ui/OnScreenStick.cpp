@@ -21,8 +21,8 @@ Vec2 OnScreenStick::radius() const {
 }
 
 Vec2 OnScreenStick::constrained(Vec2 offset) const {
-    if (axisOptions == "Horizontal") offset.y = 0.f;
-    if (axisOptions == "Vertical") offset.x = 0.f;
+    if (axisOptions == StickAxes::Horizontal) offset.y = 0.f;
+    if (axisOptions == StickAxes::Vertical) offset.x = 0.f;
     return offset;
 }
 

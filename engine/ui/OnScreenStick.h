@@ -2,8 +2,9 @@
 // An on-screen movement stick: a base with a handle that follows the finger. The element it
 // sits on is the area that takes the touch; the base and the handle are child elements.
 
-#include <string>
+#include <array>
 
+#include "engine/core/ChoiceNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/PointerHandler.h"
@@ -11,6 +12,14 @@
 namespace engine {
 
 class RectTransform;
+
+/// Which axes of the finger's offset a stick reads.
+enum class StickAxes : int { Both, Horizontal, Vertical };
+
+template <>
+struct ChoiceNames<StickAxes> {
+    static constexpr std::array names{"both", "horizontal", "vertical"};
+};
 
 /// A virtual joystick. input() is the displacement in stick radii, each axis -1 to 1, after
 /// the axis options, the dead zone and the rim.
@@ -25,8 +34,8 @@ class OnScreenStick : public Component, public PointerHandler {
     float handleRange = 1.f;
     /// Displacements of at most this many radii read as none.
     float deadZone = 0.f;
-    /// "Both", "Horizontal" (the vertical part is dropped) or "Vertical".
-    std::string axisOptions = "Both";
+    /// Both axes, or only the horizontal or the vertical part of the offset.
+    StickAxes axisOptions = StickAxes::Both;
 
     /// The displacement, each axis -1 to 1.
     Vec2 input() const { return input_; }

@@ -1,13 +1,20 @@
 #pragma once
-// Screen markers of the stage-9 camera set; Chaptertwo enables one of the two sets.
+// Screen markers over targets found by tag, every frame: the stage-9 set that Chaptertwo
+// enables in place of MultipleTargetIndicator.
 
-#include "engine/core/TypeRegistry.h"
+#include "game/player/TargetIndicator.h"
 
 namespace game {
 
-/// Screen markers of the stage-9 camera set (marker behaviour is added later).
-class Iphonerecognition : public engine::Component {
+/// Markers over tagged targets, updated every frame.
+class Iphonerecognition : public TargetIndicator {
     NW_COMPONENT(Iphonerecognition)
+  public:
+    /// Runs Movings.
+    void update() override { Movings(); }
+
+  protected:
+    engine::GameObject* findTarget(const std::string& entry) const override;
 };
 
 }  // namespace game

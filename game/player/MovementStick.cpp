@@ -16,7 +16,7 @@ NW_REGISTER(MovementStick) {
     type.field("handle", static_cast<Ref<RectTransform> MovementStick::*>(&OnScreenStick::handle));
     type.field("handleRange", static_cast<float MovementStick::*>(&OnScreenStick::handleRange));
     type.field("deadZone", static_cast<float MovementStick::*>(&OnScreenStick::deadZone));
-    type.field("axisOptions", static_cast<std::string MovementStick::*>(&OnScreenStick::axisOptions));
+    type.field("axisOptions", static_cast<engine::StickAxes MovementStick::*>(&OnScreenStick::axisOptions));
     type.field("difference", &MovementStick::difference);
     type.field("moveThreshold", &MovementStick::moveThreshold);
     type.operation("SetDynamic", &MovementStick::SetDynamic);

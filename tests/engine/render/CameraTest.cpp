@@ -119,3 +119,63 @@ TEST(CameraNoiseTest, AmplitudeGainScalesTheShake) {
 }
 
 }  // namespace
+
+namespace {
+
+// The live virtual camera's noise moves the main camera's view, and only that view.
+class CameraShakeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        world.startAt(0);
+        GameObject& eyes = world.createObject("eyes");
+        eyes.setTag("MainCamera");
+        view = &eyes.addComponent<Camera>();
+        other = &world.createObject("cctv").addComponent<Camera>();
+        GameObject& rig = world.createObject("rig");
+        rig.addComponent<VirtualCamera>();
+        noise = &rig.addComponent<CameraNoise>();
+    }
+    // How far a point straight ahead moves on the screen over a few frames, in pixels.
+    float wander(const Camera& camera) {
+        float most = 0.f;
+        const Vec3 ahead = camera.transform().position() + Vec3(0, 0, 5);
+        const Vec3 first = camera.worldToScreenPoint(ahead);
+        for (int i = 0; i < 20; ++i) {
+            world.step();
+            most = std::max(most, glm::length(Vec2(camera.worldToScreenPoint(ahead)) - Vec2(first)));
+        }
+        return most;
+    }
+    World world;
+    Camera* view = nullptr;
+    Camera* other = nullptr;
+    CameraNoise* noise = nullptr;
+};
+
+TEST_F(CameraShakeTest, TheGainShakesTheMainViewAndTheMappingFollowsIt) {
+    noise->amplitudeGain = 0.f;
+    EXPECT_EQ(wander(*view), 0.f);
+    noise->amplitudeGain = 1.f;
+    const float shaken = wander(*view);
+    EXPECT_GT(shaken, 1.f);
+    EXPECT_EQ(wander(*other), 0.f) << "another camera is not shaken";
+    const Vec3 offset = view->viewPosition() - view->transform().position();
+    EXPECT_EQ(offset, noise->offsetAt(world.time().time)) << "the view moves by the noise's offset";
+    const Ray ray = view->viewportPointToRay({0.5f, 0.5f});
+    EXPECT_NEAR(glm::length(Vec2(view->worldToScreenPoint(ray.origin + ray.direction * 3.f)) -
+                            Vec2(view->worldToScreenPoint(ray.origin))),
+                0.f, 1e-2f)
+        << "rays and the mapping agree on the shaken view";
+}
+
+TEST_F(CameraShakeTest, TheLiveVirtualCameraIsTheOneOfHighestPriority) {
+    GameObject& calm = world.createObject("calm");
+    calm.addComponent<VirtualCamera>().priority = 20;
+    calm.addComponent<CameraNoise>().amplitudeGain = 0.f;
+    noise->amplitudeGain = 1.f;
+    EXPECT_EQ(wander(*view), 0.f);
+    calm.setActive(false);
+    EXPECT_GT(wander(*view), 1.f);
+}
+
+}  // namespace

@@ -57,7 +57,7 @@ class OnScreenStickTest : public ::testing::Test {
 
 struct PushCase {
     const char* name;
-    const char* axes;
+    StickAxes axes;
     float deadZone;
     Vec2 offset;  // pixels from the base's centre
     Vec2 input;
@@ -77,17 +77,17 @@ TEST_P(StickPush, ReadsTheOffsetInRadiiAndPutsTheHandleThere) {
     EXPECT_NEAR(handleAt.y, c.input.y * 100.f, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pushes, StickPush,
-                         ::testing::Values(PushCase{"HalfRight", "Both", 0, {50, 0}, {0.5f, 0}},
-                                           PushCase{"DiagonalInside", "Both", 0, {-30, 40}, {-0.3f, 0.4f}},
-                                           PushCase{"PastTheRimStopsAtOne", "Both", 0, {0, -300}, {0, -1}},
-                                           PushCase{
-                                               "PastTheRimDiagonally", "Both", 0, {300, 400}, {0.6f, 0.8f}},
-                                           PushCase{"InsideTheDeadZone", "Both", 0.2f, {10, 10}, {0, 0}},
-                                           PushCase{"JustPastTheDeadZone", "Both", 0.2f, {30, 0}, {0.3f, 0}},
-                                           PushCase{"HorizontalOnly", "Horizontal", 0, {60, 80}, {0.6f, 0}},
-                                           PushCase{"VerticalOnly", "Vertical", 0, {60, 80}, {0, 0.8f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Pushes, StickPush,
+    ::testing::Values(PushCase{"HalfRight", StickAxes::Both, 0, {50, 0}, {0.5f, 0}},
+                      PushCase{"DiagonalInside", StickAxes::Both, 0, {-30, 40}, {-0.3f, 0.4f}},
+                      PushCase{"PastTheRimStopsAtOne", StickAxes::Both, 0, {0, -300}, {0, -1}},
+                      PushCase{"PastTheRimDiagonally", StickAxes::Both, 0, {300, 400}, {0.6f, 0.8f}},
+                      PushCase{"InsideTheDeadZone", StickAxes::Both, 0.2f, {10, 10}, {0, 0}},
+                      PushCase{"JustPastTheDeadZone", StickAxes::Both, 0.2f, {30, 0}, {0.3f, 0}},
+                      PushCase{"HorizontalOnly", StickAxes::Horizontal, 0, {60, 80}, {0.6f, 0}},
+                      PushCase{"VerticalOnly", StickAxes::Vertical, 0, {60, 80}, {0, 0.8f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OnScreenStickTest, ReleaseResetsTheInputAndTheHandle) {
     const int finger = push({70, 0});
