@@ -35,7 +35,7 @@ TEST(ScriptParse, FaultsGiveTheLineAndTheReason) {
         {"expect log \"open", "line 1: a quoted text is not closed"},
         {"expect active Door maybe", "line 1: expected true or false, got \"maybe\""},
         {"expect colour Door",
-         "line 1: unknown expectation \"colour\" (stage, scene, label, active, pref, log, near, facing, slider, timescale or rect)"},
+         "line 1: unknown expectation \"colour\" (stage, scene, label, active, pref, log, near, facing, slider, timescale, rect or shown)"},
         {"pref set Lang text 3", "line 1: pref set needs int or float, got \"text\""},
         {"pref set Lang int 3.5", "line 1: bad number \"3.5\" for the value"},
         {"shake 0", "line 1: shake needs 1 frame or more"},
