@@ -37,6 +37,7 @@ struct ScriptCommand {
         ExpectSlider,
         ExpectTimeScale,
         ExpectRect,
+        ExpectShown,
         ExpectField
     };
     enum class TouchAction { Down, Move, Up };
