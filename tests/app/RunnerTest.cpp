@@ -237,6 +237,13 @@ TEST_F(RunnerView, AQuitWithLinesLeftFailsNamingTheNextLine) {
     EXPECT_EQ(run("press QuitButton\nwait 3\n"), app::Runner::kOk) << "a quit in the last line plays it all";
 }
 
+TEST_F(RunnerView, RestartStartsANewGameAtTheIntroOnTheStoreAsItWasLeft) {
+    EXPECT_EQ(run("press SaveButton\nwait 2\nrestart\nexpect scene 0\nexpect pref Progressing 3\n"),
+              app::Runner::kOk)
+        << printed();
+    EXPECT_NE(printed().find("restart\n[0 0.000s] scene 0 loaded"), std::string::npos) << printed();
+}
+
 TEST_F(RunnerView, WaitsTooLongToPlayAreRefusedBeforeTheStart) {
     EXPECT_EQ(run("wait 1\nwait 40000000s\n"), app::Runner::kBadInput);
     EXPECT_EQ(printed(), "") << "refused before any frame";
