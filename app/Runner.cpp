@@ -14,6 +14,7 @@
 #include "engine/scene/SceneIndex.h"
 #include "engine/scene/WorldFactory.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 
@@ -192,6 +193,11 @@ Runner::Outcome Runner::expectWidget(const ScriptCommand& c) {
     }
     engine::GameObject* o = named(c.name);
     if (!o) return fail(c, kBadInput, "no object is named " + c.name);
+    if (c.kind == Kind::ExpectShown) {
+        const auto* graphic = o->getComponent<engine::Graphic>();
+        if (!graphic) return report(c, false, c.name + " has no label or image");
+        return report(c, graphic->visible() == c.flag, graphic->visible() ? "shown" : "not shown");
+    }
     if (c.kind == Kind::ExpectSlider) {
         const auto* slider = o->getComponent<engine::Slider>();
         if (!slider) return report(c, false, c.name + " has no slider");
@@ -403,6 +409,7 @@ Runner::Outcome Runner::expect(const ScriptCommand& c) {
         case Kind::ExpectSlider:
         case Kind::ExpectTimeScale:
         case Kind::ExpectRect:
+        case Kind::ExpectShown:
             return expectWidget(c);
         case Kind::ExpectLog: {
             bool seen = false;

@@ -128,6 +128,11 @@ std::optional<ScriptCommand> parseWidgetExpect(const std::vector<std::pair<std::
         expectCount(w, 3, 3, "expect timescale VALUE");
         c.kind = Kind::ExpectTimeScale;
         c.real = toNumber(w[2].first, "the expected time scale");
+    } else if (what == "shown") {
+        expectCount(w, 4, 4, "expect shown NAME true|false");
+        c.kind = Kind::ExpectShown;
+        c.name = w[2].first;
+        c.flag = toBool(w[3].first);
     } else if (what == "rect") {
         expectCount(w, 7, 7, "expect rect NAME X0 Y0 X1 Y1");
         c.kind = Kind::ExpectRect;
@@ -202,8 +207,9 @@ ScriptCommand parseExpect(const std::vector<std::pair<std::string, bool>>& w) {
         c.kind = Kind::ExpectLog;
         c.value = w[2].first;
     } else {
-        throw LineFault{"unknown expectation \"" + what +
-                        "\" (stage, scene, label, active, pref, log, near, facing, slider, timescale or rect)"};
+        throw LineFault{
+            "unknown expectation \"" + what +
+            "\" (stage, scene, label, active, pref, log, near, facing, slider, timescale, rect or shown)"};
     }
     return c;
 }

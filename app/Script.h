@@ -36,7 +36,8 @@ struct ScriptCommand {
         Slide,
         ExpectSlider,
         ExpectTimeScale,
-        ExpectRect
+        ExpectRect,
+        ExpectShown
     };
     enum class TouchAction { Down, Move, Up };
 

@@ -9,11 +9,12 @@
 
 #include "engine/core/Math.h"
 
-class dtNavMesh;
 class dtNavMeshQuery;
 class dtQueryFilter;
 
 namespace engine {
+
+class NavMeshTiles;
 
 /// How a navigation mesh is built.
 struct NavMeshSettings {
@@ -42,7 +43,8 @@ struct PolygonPath {
     bool complete = false;
 };
 
-/// One built mesh and its query object. Queries reuse fixed buffers: none allocates.
+/// One built mesh (in tiles, which obstacles can cut) and its query object. Queries reuse fixed
+/// buffers: none allocates.
 class NavMesh {
   public:
     NavMesh();
@@ -66,6 +68,14 @@ class NavMesh {
     /// the path leads to the reachable point nearest to it. False when there is no path at all.
     bool findPath(const Vec3& start, const Vec3& end, std::vector<Vec3>& corners) const;
 
+    /// Cuts a box turned by yaw (radians) out of the mesh once updateObstacles() has run; returns
+    /// its handle (0 when none could be added).
+    unsigned int addObstacle(const Vec3& center, const Vec3& halfExtents, float yaw);
+    /// Gives back the area of an obstacle added before.
+    void removeObstacle(unsigned int obstacle);
+    /// Rebuilds the tiles that obstacles touched since the last call; true while work is left.
+    bool updateObstacles();
+
     /// Detour's query object and filter underneath (for the agents' corridors, and for benchmarks
     /// that compare against Detour itself).
     dtNavMeshQuery* detourQuery() const { return query_.get(); }
@@ -77,12 +87,11 @@ class NavMesh {
     static constexpr int kMaxCorners = 64;
 
   private:
-    struct Deleters {
-        void operator()(dtNavMesh* mesh) const;
+    struct QueryDeleter {
         void operator()(dtNavMeshQuery* query) const;
     };
-    std::unique_ptr<dtNavMesh, Deleters> mesh_;
-    std::unique_ptr<dtNavMeshQuery, Deleters> query_;
+    std::unique_ptr<NavMeshTiles> tiles_;
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
     std::unique_ptr<dtQueryFilter> filter_;
     // Scratch buffers of the queries.
     mutable std::array<unsigned int, kMaxPathPolygons> polygons_{};

@@ -133,6 +133,12 @@ void NavMeshAgent::advance(const NavMesh& mesh, float dt, AgentAvoidance& avoida
     placeObject();
 }
 
+void NavMeshAgent::replanSoon() {
+    if (!hasDestination_) return;
+    pending_ = true;
+    sincePlan_ = kReplanInterval;
+}
+
 void NavMeshAgent::nudge(const NavMesh& mesh, const Vec3& offset) {
     if (!onMesh_ || corridor_->getPathCount() == 0) return;
     moveTo(mesh, position_ + offset);

@@ -94,6 +94,8 @@ class NavMeshAgent : public Component {
     /// One frame of walking on the mesh; the others are the agents it keeps clear of.
     void advance(const NavMesh& mesh, float dt, AgentAvoidance& avoidance,
                  std::span<NavMeshAgent* const> others);
+    /// Asks for a full plan in the next advance, when the agent has a destination (the mesh changed).
+    void replanSoon();
     /// Moves the agent by a displacement along the mesh surface (pushed apart from another).
     void nudge(const NavMesh& mesh, const Vec3& offset);
     bool followObject(const NavMesh& mesh);

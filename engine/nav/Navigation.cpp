@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -16,10 +17,17 @@ namespace engine {
 
 namespace {
 
+// True when the collider's object or one above it is a movable obstacle.
+bool isMovable(const Collider& c) {
+    for (const Transform* t = &c.transform(); t; t = t->parent())
+        if (t->gameObject().getComponent<NavMeshObstacle>()) return true;
+    return false;
+}
+
 // True for the colliders a surface's mesh is built from: solid, still, and part of the level.
 bool isLevelGeometry(const Collider& c) {
     return c.isActiveAndEnabled() && !c.isTrigger && !c.attachedRigidbody() &&
-           !dynamic_cast<const CharacterController*>(&c);
+           !dynamic_cast<const CharacterController*>(&c) && !isMovable(c);
 }
 
 // Appends the collider's box (the bounding box for round shapes) as 12 outward-facing triangles.
@@ -60,10 +68,12 @@ Navigation::Navigation() : mesh_(std::make_unique<NavMesh>()) {}
 
 Navigation::~Navigation() {
     for (NavMeshAgent* a : agents_) a->navigation_ = nullptr;
+    for (NavMeshObstacle* o : obstacles_) o->navigation_ = nullptr;
 }
 
 bool Navigation::build(World& world) {
     mesh_ = std::make_unique<NavMesh>();
+    for (NavMeshObstacle* o : obstacles_) o->forget();
     const std::vector<NavMeshSurface*> surfaces = world.findAll<NavMeshSurface>();
     if (surfaces.empty()) return false;
     vertices_.clear();
@@ -76,7 +86,8 @@ bool Navigation::build(World& world) {
         if (inSurface) appendBox(*c, vertices_, triangles_);
     }
     std::string error;
-    if (!mesh_->build(vertices_, triangles_, settingsOf(*surfaces.front()), error)) {
+    settings_ = settingsOf(*surfaces.front());
+    if (!mesh_->build(vertices_, triangles_, settings_, error)) {
         Log::write("navigation mesh of scene " + std::to_string(world.sceneIndex()) + " not built: " + error);
         return false;
     }
@@ -89,14 +100,27 @@ void Navigation::onSceneAwake(World& world) {
 
 void Navigation::onSceneUnload(World&) {
     mesh_ = std::make_unique<NavMesh>();
+    for (NavMeshObstacle* o : obstacles_) o->forget();
 }
 
 void Navigation::onPhase(FramePhase phase, World& world) {
     if (phase != FramePhase::AfterUpdate || !mesh_->ready()) return;
+    syncObstacles();
     const float dt = world.time().deltaTime;
     for (NavMeshAgent* agent : agents_)
         if (agent->isActiveAndEnabled()) agent->advance(*mesh_, dt, avoidance_, agents_);
     separateAgents();
+}
+
+// Cuts each obstacle where it stands now and rebuilds the tiles that changed.
+void Navigation::syncObstacles() {
+    bool changed = false;
+    for (NavMeshObstacle* o : obstacles_)
+        changed |= o->sync(*mesh_, settings_.agentRadius, settings_.maxClimb);
+    if (!changed && !pendingTiles_) return;
+    pendingTiles_ = mesh_->updateObstacles();
+    // A way may have opened or closed anywhere: every agent plans its way afresh.
+    for (NavMeshAgent* agent : agents_) agent->replanSoon();
 }
 
 // Agents closer than their two radii are pushed apart along the mesh, each by its share; a
@@ -127,6 +151,21 @@ void Navigation::addAgent(NavMeshAgent& agent) {
     if (agent.navigation_ == this) return;
     agent.navigation_ = this;
     agents_.push_back(&agent);
+}
+
+void Navigation::addObstacle(NavMeshObstacle& obstacle) {
+    if (obstacle.navigation_ == this) return;
+    obstacle.navigation_ = this;
+    obstacles_.push_back(&obstacle);
+}
+
+void Navigation::removeObstacle(NavMeshObstacle& obstacle) {
+    if (obstacle.navigation_ != this) return;
+    if (obstacle.handle_) mesh_->removeObstacle(obstacle.handle_);
+    obstacle.forget();
+    pendingTiles_ = true;
+    std::erase(obstacles_, &obstacle);
+    obstacle.navigation_ = nullptr;
 }
 
 void Navigation::removeAgent(NavMeshAgent& agent) {

@@ -12,10 +12,12 @@
 namespace engine {
 
 class NavMeshAgent;
+class NavMeshObstacle;
 
 /// Builds a mesh from the scene's NavMeshSurface geometry after the scene's awake() steps, and
-/// moves every active agent in the AfterUpdate phase: each steers clear of the others near it,
-/// then agents that still overlap are pushed apart. Add it with world.addSystem.
+/// moves every active agent in the AfterUpdate phase: first the movable obstacles are cut where
+/// they stand (their tiles rebuilt), then each agent steers clear of the others near it, then
+/// agents that still overlap are pushed apart. Add it with world.addSystem.
 class Navigation : public System {
   public:
     Navigation();
@@ -33,13 +35,19 @@ class Navigation : public System {
     // Membership, called by the agents.
     void addAgent(NavMeshAgent& agent);
     void removeAgent(NavMeshAgent& agent);
+    void addObstacle(NavMeshObstacle& obstacle);
+    void removeObstacle(NavMeshObstacle& obstacle);
 
   private:
+    void syncObstacles();
     void separateAgents();
 
     std::unique_ptr<NavMesh> mesh_;
     AgentAvoidance avoidance_;
     std::vector<NavMeshAgent*> agents_;
+    std::vector<NavMeshObstacle*> obstacles_;
+    NavMeshSettings settings_;
+    bool pendingTiles_ = false;  ///< tiles touched by obstacles still to rebuild
     std::vector<float> vertices_;
     std::vector<int> triangles_;
 };

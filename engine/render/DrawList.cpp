@@ -10,6 +10,7 @@
 #include "engine/render/CameraNoise.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenComfort.h"
 #include "engine/render/VirtualCamera.h"
 
 namespace engine {
@@ -42,6 +43,9 @@ Vec3 cameraShake(const World& world) {
     });
     const CameraNoise* noise = live ? live->noise() : nullptr;
     if (!noise || !noise->isActiveAndEnabled() || noise->amplitudeGain == 0.f) return Vec3(0.f);
+    // The player may have asked for less shaking.
+    if (const ScreenComfort* comfort = ScreenComfort::find(world))
+        return comfort->shakeOffset(*noise, world.time().time);
     return noise->offsetAt(world.time().time);
 }
 

@@ -34,7 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The scenes of the hospital's road and the scene each door destination loads.
-const int kRoadScenes[] = {4, 5, 7};
+const int kRoadScenes[] = {4, 5, 7, 8};
 const std::map<int, int> kSceneOfDestination = {{0, 3}, {1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 8}, {7, 2}};
 
 // A guard is a barrier ("scene:name") or a gate ("gate N"); empty when the thing lies open.

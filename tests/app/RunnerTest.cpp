@@ -35,7 +35,7 @@ TEST(ScriptParse, FaultsGiveTheLineAndTheReason) {
         {"expect log \"open", "line 1: a quoted text is not closed"},
         {"expect active Door maybe", "line 1: expected true or false, got \"maybe\""},
         {"expect colour Door",
-         "line 1: unknown expectation \"colour\" (stage, scene, label, active, pref, log, near, facing, slider, timescale or rect)"},
+         "line 1: unknown expectation \"colour\" (stage, scene, label, active, pref, log, near, facing, slider, timescale, rect or shown)"},
         {"pref set Lang text 3", "line 1: pref set needs int or float, got \"text\""},
         {"pref set Lang int 3.5", "line 1: bad number \"3.5\" for the value"},
         {"shake 0", "line 1: shake needs 1 frame or more"},
@@ -235,6 +235,13 @@ TEST_F(RunnerView, AQuitWithLinesLeftFailsNamingTheNextLine) {
         << printed();
     TearDown();
     EXPECT_EQ(run("press QuitButton\nwait 3\n"), app::Runner::kOk) << "a quit in the last line plays it all";
+}
+
+TEST_F(RunnerView, RestartStartsANewGameAtTheIntroOnTheStoreAsItWasLeft) {
+    EXPECT_EQ(run("press SaveButton\nwait 2\nrestart\nexpect scene 0\nexpect pref Progressing 3\n"),
+              app::Runner::kOk)
+        << printed();
+    EXPECT_NE(printed().find("restart\n[0 0.000s] scene 0 loaded"), std::string::npos) << printed();
 }
 
 TEST_F(RunnerView, WaitsTooLongToPlayAreRefusedBeforeTheStart) {

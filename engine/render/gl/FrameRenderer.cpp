@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderQuality.h"
+#include "engine/render/ScreenComfort.h"
 #include "engine/render/Volume.h"
 #include "engine/video/VideoPlayer.h"
 
@@ -16,10 +17,12 @@ namespace {
 // Exposure and glitch of the active post-processing volumes, by their weights.
 PostSettings postSettings(const World& world, const RenderQuality& quality) {
     PostSettings s;
+    const ScreenComfort* comfort = ScreenComfort::find(world);  // the player may want no flashing
     world.forEachActive<Volume>([&](const Volume& v) {
         const float w = std::clamp(v.weight, 0.f, 1.f);
         if (const ColorAdjustments* c = v.colorAdjustments()) s.exposure += c->postExposure * w;
-        if (const DigitalGlitch* g = v.digitalGlitch()) s.glitch = std::max(s.glitch, g->intensity * w);
+        if (const DigitalGlitch* g = v.digitalGlitch())
+            s.glitch = std::max(s.glitch, (comfort ? comfort->glitchIntensity(*g) : g->intensity) * w);
     });
     s.glitch = std::clamp(s.glitch, 0.f, 1.f);
     s.glitchBands = quality.glitchBands;

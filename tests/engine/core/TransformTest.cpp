@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "tests/TestNames.h"
 
 using engine::Vec3;
 
@@ -37,7 +38,13 @@ INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTrip,
                          ::testing::Values(EulerCase{{0, 0, 0}}, EulerCase{{0, 90, 0}},
                                            EulerCase{{0, -90, 0}}, EulerCase{{30, 45, 60}},
                                            EulerCase{{-20, 170, 5}}, EulerCase{{90, 10, 0}},
-                                           EulerCase{{-90, 0, 0}}, EulerCase{{0, 0, 180}}));
+                                           EulerCase{{-90, 0, 0}}, EulerCase{{0, 0, 180}}),
+                         [](const auto& i) {
+                             const auto& a = i.param.angles;
+                             return testnames::numbers({{"X", static_cast<long long>(a.x)},
+                                                        {"Y", static_cast<long long>(a.y)},
+                                                        {"Z", static_cast<long long>(a.z)}});
+                         });
 
 TEST(Rotation, EulerReadBackIsInZeroTo360) {
     const Vec3 e = engine::quatToEuler(engine::eulerToQuat({0, -90, 0}));

@@ -9,6 +9,7 @@
 #include "game/flow/SceneIntro.h"
 #include "game/settings/Datamanager.h"
 #include "game/state/StoryData.h"
+#include "tests/TestNames.h"
 #include "tests/game/GameWorld.h"
 
 namespace {
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Stages, ContinueByStage,
                                            std::pair{1, 3}, std::pair{2, 3}, std::pair{3, 3}, std::pair{4, 3},
                                            std::pair{5, 3}, std::pair{6, 3}, std::pair{7, 3}, std::pair{8, 3},
                                            std::pair{9, 8}, std::pair{10, 8}, std::pair{11, 12},
-                                           std::pair{12, 3}, std::pair{13, -1}, std::pair{14, -1}));
+                                           std::pair{12, 3}, std::pair{13, -1}, std::pair{14, -1}),
+                         [](const auto& i) { return testnames::number("Stage", i.param.first); });
 
 TEST_F(MainmenuTest, FreshInstallationShowsIntroLocksGalleryAndNotice) {
     startMenu();

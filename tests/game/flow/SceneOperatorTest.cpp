@@ -1,6 +1,8 @@
 // The scene director: spawn choice by the door used, the transition sound and hunting flag by
 // door kind, and the scene each destination code leads to.
 
+#include <cmath>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "game/flow/SceneOperator.h"
@@ -25,18 +27,24 @@ class SceneOperatorTest : public gametest::GameWorld {
             director->trans = place(w, "player", {0, 0, 0});
             director->cam = place(w, "cam", {0, 0, 0});
             director->camfollow = place(w, "follow", {0, 0, 0});
-            director->port1 = place(w, "port1", {1, 0, 0});
-            director->port2 = place(w, "port2", {2, 0, 0});
-            director->cameraport1 = place(w, "cameraport1", {1, 2, 0});
-            director->cameraport2 = place(w, "cameraport2", {2, 2, 0});
+            director->port1 = place(w, "port1", {1, 0, 0}, kPort1Turn);
+            director->port2 = place(w, "port2", {2, 0, 0}, kPort2Turn);
+            director->cameraport1 = place(w, "cameraport1", {1, 2, 0}, kCamera1Turn);
+            director->cameraport2 = place(w, "cameraport2", {2, 2, 0}, kCamera2Turn);
         });
         start(4);
     }
-    static engine::ObjectRef place(World& w, const char* name, Vec3 at) {
+    static engine::ObjectRef place(World& w, const char* name, Vec3 at, engine::Quat turn = {1, 0, 0, 0}) {
         auto& o = w.createObject(name);
         o.transform().setPosition(at);
+        o.transform().setRotation(turn);
         return o.ref();
     }
+    // The spawn points face their own ways, so that a spawn shows in the rotations too.
+    const engine::Quat kPort1Turn = engine::eulerToQuat({0, 90, 0}),
+                       kPort2Turn = engine::eulerToQuat({0, 200, 0});
+    const engine::Quat kCamera1Turn = engine::eulerToQuat({10, 90, 0}),
+                       kCamera2Turn = engine::eulerToQuat({-5, 200, 0});
     static std::shared_ptr<engine::AudioClip> clip(const char* name) {
         auto c = std::make_shared<engine::AudioClip>();
         c->name = name;
@@ -65,6 +73,24 @@ TEST_F(SceneOperatorTest, SpawnPointFollowsTheDoorOfThePreviousScene) {
         EXPECT_EQ(director->trans->transform().position(), row.player);
         EXPECT_EQ(director->cam->transform().position(), row.camera);
         EXPECT_EQ(director->camfollow->transform().position(), row.camera);
+    }
+}
+
+bool sameTurn(const engine::Quat& a, const engine::Quat& b) {
+    return std::abs(glm::dot(a, b)) > 1.f - 1e-6f;
+}
+
+TEST_F(SceneOperatorTest, SpawnPointAlsoTurnsThePlayerAndBothCameras) {
+    const engine::Quat unturned = engine::eulerToQuat({0, 0, 0});
+    const engine::Quat bodies[] = {kPort1Turn, kPort2Turn, unturned},
+                       views[] = {kCamera1Turn, kCamera2Turn, unturned};
+    for (int post : {0, 1, 2}) {
+        SCOPED_TRACE(post);
+        SceneOperator::post = post;
+        startScene();
+        EXPECT_TRUE(sameTurn(director->trans->transform().rotation(), bodies[post])) << "trans";
+        EXPECT_TRUE(sameTurn(director->cam->transform().rotation(), views[post])) << "cam";
+        EXPECT_TRUE(sameTurn(director->camfollow->transform().rotation(), views[post])) << "camfollow";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/Texts.h"
 #include "game/flow/Storypanel.h"
 #include "game/state/StoryData.h"
+#include "tests/TestNames.h"
 #include "tests/game/GameWorld.h"
 
 namespace {
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Stages, PanelByStage,
                                            PanelRow{8, true, "Night 7"},
                                            PanelRow{9, true, Texts::NarrationD.forms[0]},
                                            PanelRow{10, true, "Night 7"}, PanelRow{13, true, "Night 7"},
-                                           PanelRow{-1, true, "as made"}));
+                                           PanelRow{-1, true, "as made"}),
+                         [](const auto& i) { return testnames::number("Stage", i.param.stage); });
 
 TEST_F(StorypanelTest, NightLineIsWrittenInTheStoredLanguage) {
     const std::pair<int, std::string> rows[] = {{0, "Night 7"}, {1, "夜 7"},    {2, "夜晚 7"},  {3, "밤 7"},
@@ -96,6 +98,7 @@ TEST_F(StorypanelTest, TapClosesThePanelWhereTheStageAllowsIt) {
         bool openAfterTap;
     };
     for (const Row& row : {Row{0, false, false}, Row{1, false, false}, Row{1, true, true},
+                           Row{2, false, true}, Row{2, true, true}, Row{3, false, true}, Row{3, true, true},
                            Row{9, false, false}, Row{4, true, false}, Row{-1, false, true}}) {
         SCOPED_TRACE(row.stage);
         startPanel(row.stage, row.prologue);
@@ -131,6 +134,38 @@ TEST_F(StorypanelTest, PrologueClosesWithSoundThenNarrationAndATapToTheVideo) {
     panel->Space();
     world.step();
     EXPECT_EQ(loads, std::vector<int>{2});
+}
+
+TEST_F(StorypanelTest, TheClipPlaysThirtySecondsAfterTheCallAndTheNarrationAtThirtySeven) {
+    startPanel(1, true, 11);
+    engine::AudioSystem::of(world);
+    panel->OpenStorypanel();
+    const double called = world.time().time;
+    const auto stepTo = [&](double seconds) {
+        while (world.time().time < called + seconds) world.step();
+    };
+    stepTo(29.9);
+    EXPECT_EQ(panel->audioSource->playCount(), 0);
+    stepTo(30.1);
+    EXPECT_EQ(panel->audioSource->playCount(), 1);
+    stepTo(36.9);
+    EXPECT_FALSE(panel->isshowing);
+    stepTo(37.1);
+    EXPECT_TRUE(panel->isshowing);
+}
+
+TEST_F(StorypanelTest, TheDelayedStepShowsThePanelAtAnyStageButNarratesOnlyAtOne) {
+    for (int stage : {0, 2, 3, 4, 9}) {
+        SCOPED_TRACE(stage);
+        startPanel(stage, true, 11);
+        panel->panelstory->setActive(false);
+        const std::string before = panel->text->text;
+        panel->Invoking();
+        EXPECT_TRUE(open());
+        EXPECT_FALSE(panel->isshowing);
+        EXPECT_EQ(panel->text->text, before);
+        EXPECT_EQ(panel->controltext->text, "Tap the Screen to Continue");
+    }
 }
 
 TEST_F(StorypanelTest, PauseHoldsTheDelayedClosing) {

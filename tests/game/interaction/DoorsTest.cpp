@@ -16,6 +16,7 @@
 #include "game/items/DisplayInventory.h"
 #include "game/items/Inventory.h"
 #include "game/state/StoryData.h"
+#include "tests/TestNames.h"
 #include "tests/game/interaction/ProbeScene.h"
 
 namespace interactiontest {
@@ -174,7 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
         PeekDoorCase{true, false, 2, 2, "011000", "01100", "ドアを開ける", "ドアをちらりと覗く", "scene", 1},
         PeekDoorCase{true, false, 2, 4, "011000", "01100", "ドアを開ける", "ドアをちらりと覗く", "scene", 1},
         PeekDoorCase{false, true, 0, 0, "010000", "01000", "scene", "scene", "Close", -1},
-        PeekDoorCase{false, false, 0, 3, "010000", "01000", "scene", "scene", "문 열기", -1}));
+        PeekDoorCase{false, false, 0, 3, "010000", "01000", "scene", "scene", "문 열기", -1}),
+    [](const auto& i) {
+        const auto& c = i.param;
+        return testnames::numbers(
+            {{"Peek", c.peekEnabled}, {"Open", c.open}, {"Stage", c.stage}, {"Lang", c.language}});
+    });
 
 TEST_F(SwingingDoorTest, OnlyTheProbeMakesAPeekWithoutRangeAvailable) {
     auto& d = door(false);
@@ -360,7 +366,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BarrierPromptCase{0, true, true, true, 0, "(Shake your phone)"},
                       BarrierPromptCase{1, true, true, true, 4, "(Встряхните телефон)"},
                       BarrierPromptCase{2, true, true, false, 0, "Open"},
-                      BarrierPromptCase{5, true, true, false, 1, "開ける"}));
+                      BarrierPromptCase{5, true, true, false, 1, "開ける"}),
+    [](const auto& i) {
+        const auto& c = i.param;
+        return testnames::numbers({{"AllowId", c.allowId},
+                                   {"Found", c.found},
+                                   {"Selected", c.selected},
+                                   {"PutAway", c.putAway},
+                                   {"Lang", c.language}});
+    });
 
 TEST_F(BarrierTest, KeyOneDoorPutAwayIgnoresTouchesThenOpensOnceInTheHand) {
     auto& c = barrier(0);
@@ -434,7 +448,8 @@ TEST_P(BarrierOpen, MatchingItemPlaysItsSoundAndOpens) {
 
 INSTANTIATE_TEST_SUITE_P(Items, BarrierOpen,
                          ::testing::Values(OpenCase{0, 1, 0, false}, OpenCase{1, 2, 1, false},
-                                           OpenCase{2, 3, 0, true}, OpenCase{5, 4, 0, false}));
+                                           OpenCase{2, 3, 0, true}, OpenCase{5, 4, 0, false}),
+                         [](const auto& i) { return testnames::number("AllowId", i.param.allowId); });
 
 TEST_F(BarrierTest, UnknownAllowIdShowsTheLastTextAndIgnoresTouches) {
     auto& c = barrier(3);
@@ -485,6 +500,41 @@ TEST_F(BarrierTest, ExitDoorSetsStageEightAndFreesTheMistWithItsText) {
     EXPECT_EQ(exitDoor.textfreed->text, "I've freed him!");
     world.stepFrames(8);
     EXPECT_EQ(exitDoor.textfreed->text, "");
+}
+
+struct LastDoorCase {
+    int allowId;
+    engine::ClassField<int>* count;
+    const char* key;
+    engine::ClassField<bool>* held;
+    int whatItem;
+    bool callsOpenlast;
+};
+
+// Which barriers go on to the exit door's Openlast (the story step jumps to 8) once opened.
+TEST_F(BarrierTest, EveryKeyBarrierButTheCrowbarWallGoesOnToTheExitDoor) {
+    const LastDoorCase cases[] = {
+        {0, &game::Inventory::masterkey, "key", &game::DisplayInventory::key1, 1, true},
+        {1, &game::Inventory::Crobar, "Crwbar", &game::DisplayInventory::hammer, 2, false},
+        {2, &game::Inventory::masterky_2, "mstrkey", &game::DisplayInventory::key2, 3, true},
+        {5, &game::Inventory::masterky_3, "mstrkey3", &game::DisplayInventory::key3, 4, true},
+    };
+    for (const LastDoorCase& c : cases) {
+        SCOPED_TRACE(c.allowId);
+        auto& b = barrier(c.allowId);
+        b.gameObject().addComponent<game::Enddoor>();
+        own(c.key, *c.count);
+        *c.held = true;
+        game::DisplayInventory::whatItem = c.whatItem;
+        game::StoryData::Story = 7;
+        world.step();
+        tapAndStep(mainArea);
+        EXPECT_FALSE(b.colliders->enabled()) << "opened";
+        EXPECT_EQ(game::StoryData::Story, c.callsOpenlast ? 8 : 7);
+        world.destroy(b.gameObject());
+        *c.held = false;
+        world.step();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/ghosts/Ghostneeds.h"
 #include "game/ghosts/Toyghost.h"
 #include "game/items/AdminProfile.h"
+#include "tests/TestNames.h"
 #include "tests/game/interaction/ProbeScene.h"
 
 namespace interactiontest {
@@ -102,7 +103,8 @@ TEST_P(AnsweringGhost, OffersTwoAnswersAndSetsItsCaseFile) {
 
 INSTANTIATE_TEST_SUITE_P(Names, AnsweringGhost,
                          ::testing::Values(AnswerCase{"Brennock", &game::AdminProfile::corvith},
-                                           AnswerCase{"Eldermoss", &game::AdminProfile::Pemble}));
+                                           AnswerCase{"Eldermoss", &game::AdminProfile::Pemble}),
+                         [](const auto& i) { return testnames::word(i.param.name); });
 
 TEST_F(GhostAnswerTest, BigtiRemarksAndUnlocksItsFile) {
     ghost("Admin", "Bigti");

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/interaction/Drawer.h"
 #include "game/items/Collectables.h"
+#include "tests/TestNames.h"
 #include "tests/game/interaction/ProbeScene.h"
 
 namespace interactiontest {
@@ -150,7 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, DiskCounterTest,
     ::testing::Values(DiskCase{0, -1, "Collected Disk 0/10"}, DiskCase{0, 7, "Collected Disk 7/10"},
                       DiskCase{1, 3, "収集されたディスク 3/10"}, DiskCase{2, 10, "收集的磁盘 10/10"},
-                      DiskCase{3, 1, "수집한 디스크 1/10"}, DiskCase{4, 2, "Собранный диск 2/10"}));
+                      DiskCase{3, 1, "수집한 디스크 1/10"}, DiskCase{4, 2, "Собранный диск 2/10"}),
+    [](const auto& i) {
+        return testnames::numbers({{"Lang", i.param.language}, {"Disks", i.param.disks}});
+    });
 
 TEST_F(ProbeTest, LanguageOutsideTheTableKeepsEveryLabel) {
     place("Drawer").addComponent<game::Drawer>();

@@ -6,6 +6,7 @@
 #include "game/interaction/Lockerinteract.h"
 #include "game/interaction/Piecking.h"
 #include "game/settings/Ingamesettingcontrol.h"
+#include "tests/TestNames.h"
 #include "tests/game/interaction/ProbeScene.h"
 
 namespace interactiontest {
@@ -227,7 +228,10 @@ TEST_P(PadlockPresence, FollowsGatesOneAndFour) {
 INSTANTIATE_TEST_SUITE_P(Gates, PadlockPresence,
                          ::testing::Values(PadlockCase{-1, -1, false}, PadlockCase{0, 0, false},
                                            PadlockCase{1, -1, true}, PadlockCase{1, 1, false},
-                                           PadlockCase{2, 0, true}));
+                                           PadlockCase{2, 0, true}),
+                         [](const auto& i) {
+                             return testnames::numbers({{"Gate1", i.param.gate1}, {"Gate4", i.param.gate4}});
+                         });
 
 }  // namespace
 }  // namespace interactiontest

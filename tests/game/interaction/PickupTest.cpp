@@ -8,6 +8,7 @@
 #include "game/items/Phonefall.h"
 #include "game/settings/Activephone.h"
 #include "game/settings/Datamanager.h"
+#include "tests/TestNames.h"
 #include "tests/game/interaction/ProbeScene.h"
 
 namespace interactiontest {
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ItemPickup,
                                            ItemCase{4, 2, &game::Inventory::Paperfound, false},
                                            ItemCase{5, 1, &game::Inventory::masterky_3, true},
                                            ItemCase{6, 0, &game::Inventory::Teddy, true},
-                                           ItemCase{7, -1, nullptr, false}));
+                                           ItemCase{7, -1, nullptr, false}),
+                         [](const auto& i) { return testnames::number("ItemId", i.param.itemId); });
 
 TEST_F(PickupTest, CrowbarWritesItsNewCountToTheLog) {
     place("Item").addComponent<game::Items>().ItemID = 1;

@@ -4,6 +4,7 @@
 #include "game/flow/Scenetransition.h"
 #include "game/settings/Activephone.h"
 #include "game/state/StoryData.h"
+#include "tests/TestNames.h"
 #include "tests/game/interaction/ProbeScene.h"
 
 namespace interactiontest {
@@ -37,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                       HouseDoorCase{12, 0, "Go to Hospital"}, HouseDoorCase{-1, 0, ""},
                       HouseDoorCase{0, 1, "もう夜遅い。今は外に出るべきじゃない"},
                       HouseDoorCase{3, 2, "现在还不行！"}, HouseDoorCase{4, 3, "병원으로 가기"},
-                      HouseDoorCase{2, 4, "Выходить опасно, может быть, кто-то есть в этой квартире"}));
+                      HouseDoorCase{2, 4, "Выходить опасно, может быть, кто-то есть в этой квартире"}),
+    [](const auto& i) {
+        return testnames::numbers({{"Stage", i.param.stage}, {"Lang", i.param.language}});
+    });
 
 TEST_F(ProbeScene, HouseDoorIgnoresTouchesBeforeStageFour) {
     place("HouseDoor");
@@ -121,9 +125,10 @@ TEST_P(SceneDoorTouch, ActsByTheSceneChoice) {
 INSTANTIATE_TEST_SUITE_P(Choices, SceneDoorTouch,
                          ::testing::Values(DoorTouchCase{0, 0, true, 0}, DoorTouchCase{1, 1, true, 0},
                                            DoorTouchCase{2, 2, true, 0}, DoorTouchCase{3, 3, true, 0},
-                                           DoorTouchCase{4, 4, true, 0}, DoorTouchCase{6, 6, true, 0},
-                                           DoorTouchCase{7, 7, true, 12}, DoorTouchCase{8, -1, false, 0},
-                                           DoorTouchCase{-2, -1, false, 0}));
+                                           DoorTouchCase{4, 4, true, 0}, DoorTouchCase{5, 5, true, 0},
+                                           DoorTouchCase{6, 6, true, 0}, DoorTouchCase{7, 7, true, 12},
+                                           DoorTouchCase{8, -1, false, 0}, DoorTouchCase{-2, -1, false, 0}),
+                         [](const auto& i) { return testnames::number("Choice", i.param.values); });
 
 TEST_F(SceneDoorTest, PhoneDoorMovesTheStoryToTenAfterTheTransitionStarts) {
     game::Activephone::signaltoint = 1;  // the phone was picked up: the door's collider is on

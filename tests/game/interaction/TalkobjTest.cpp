@@ -6,6 +6,7 @@
 #include "game/interaction/Percountmanager.h"
 #include "game/interaction/TalkativeInter.h"
 #include "game/state/StoryData.h"
+#include "tests/TestNames.h"
 #include "tests/game/interaction/ProbeScene.h"
 
 namespace interactiontest {
@@ -65,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TalkPromptCase{"Bed", 3, 0, "Go to sleep"},
                       TalkPromptCase{"Bed", 4, 0, "I can't sleep"}, TalkPromptCase{"Bed", 9, 1, "眠れない"},
                       TalkPromptCase{"Bed", 2, 3, "잠자기"}, TalkPromptCase{"Door", 0, 0, "Inspect"},
-                      TalkPromptCase{"Eat", 5, 2, "检查"}, TalkPromptCase{"Vorrant", 0, 4, "Осмотреть"}));
+                      TalkPromptCase{"Eat", 5, 2, "检查"}, TalkPromptCase{"Vorrant", 0, 4, "Осмотреть"}),
+    [](const auto& i) {
+        const auto& c = i.param;
+        return testnames::word(c.id) + testnames::numbers({{"Stage", c.stage}, {"Lang", c.language}});
+    });
 
 TEST_F(TalkobjTest, ObjectWithoutRemarkIgnoresTouches) {
     place("Talkobj");
@@ -175,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RemarkCase{"Selvine", "Holy Selvine, watch over this house tonight.", 60, false},
                       RemarkCase{"Vorrantfam", "Vorrant, Selvine and Aurel, hear us.", 60, false},
                       RemarkCase{"Vorrant", "Vorrant, keep the dark away from me.", 60, false},
-                      RemarkCase{"Chair", "earlier", 0, false}));
+                      RemarkCase{"Chair", "earlier", 0, false}),
+    [](const auto& i) { return testnames::word(i.param.id); });
 
 // --- the tally of counted inspections ---
 

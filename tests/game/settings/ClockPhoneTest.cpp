@@ -1,11 +1,14 @@
 // The HUD clock and the phone door of the chapter after the chase.
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/settings/Activephone.h"
 #include "game/settings/Timer.h"
 #include "game/state/StoryData.h"
+#include "tests/TestNames.h"
 #include "tests/game/settings/SettingsWorld.h"
 
 namespace {
@@ -29,7 +32,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClockText,
                          ::testing::Values(ClockCase{0.0, "0:00"}, ClockCase{4.99, "0:05"},
                                            ClockCase{5.0, "0:05"}, ClockCase{59.4, "0:59"},
                                            ClockCase{59.6, "0:59"}, ClockCase{60.0, "1:00"},
-                                           ClockCase{119.7, "1:59"}, ClockCase{725.2, "12:05"}));
+                                           ClockCase{119.7, "1:59"}, ClockCase{725.2, "12:05"}),
+                         [](const auto& i) {
+                             return testnames::number("Centiseconds", std::llround(i.param.seconds * 100));
+                         });
 
 class ClockPhoneTest : public settingstest::SettingsWorld {};
 

@@ -13,6 +13,7 @@
 #include "engine/ui/ScreenLayout.h"
 #include "game/settings/SubtitleSize.h"
 #include "game/state/Store.h"
+#include "tests/TestNames.h"
 #include "tests/game/settings/SettingsWorld.h"
 
 namespace {
@@ -170,7 +171,8 @@ TEST_P(StoredGraphOutOfRange, SelectsNoLevelForAFrameThenHigh) {
     EXPECT_EQ(ui.graphics->text, "HIGH");
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, StoredGraphOutOfRange, ::testing::Values(3, 7, -1));
+INSTANTIATE_TEST_SUITE_P(Values, StoredGraphOutOfRange, ::testing::Values(3, 7, -1),
+                         [](const auto& i) { return testnames::number("Graph", i.param); });
 
 TEST_F(DatasettingsTest, ComfortSettingsAreStoredAppliedAndRestored) {
     start(panel());

@@ -1,0 +1,283 @@
+#include "engine/nav/NavMeshTiles.h"
+
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourTileCache.h>
+#include <DetourTileCacheBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/nav/NavMesh.h"
+
+namespace engine {
+
+namespace {
+
+constexpr unsigned short kWalkableFlag = 1;
+// Layers a tile may hold (floors above one another).
+constexpr int kLayersPerTile = 4;
+
+// Layers are kept as they are: small scenes need no compression.
+struct PlainCompressor : dtTileCacheCompressor {
+    int maxCompressedSize(const int bufferSize) override { return bufferSize; }
+    dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
+                      const int maxCompressedSize, int* compressedSize) override {
+        if (bufferSize > maxCompressedSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        std::memcpy(compressed, buffer, static_cast<size_t>(bufferSize));
+        *compressedSize = bufferSize;
+        return DT_SUCCESS;
+    }
+    dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
+                        const int maxBufferSize, int* bufferSize) override {
+        if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        std::memcpy(buffer, compressed, static_cast<size_t>(compressedSize));
+        *bufferSize = compressedSize;
+        return DT_SUCCESS;
+    }
+};
+
+// Walkable polygons get the flag the query filter asks for.
+struct WalkableFlags : dtTileCacheMeshProcess {
+    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas,
+                 unsigned short* polyFlags) override {
+        for (int i = 0; i < params->polyCount; ++i)
+            polyFlags[i] = polyAreas[i] == DT_TILECACHE_WALKABLE_AREA ? kWalkableFlag : 0;
+    }
+};
+
+struct RecastDeleter {
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+    void operator()(rcHeightfieldLayerSet* p) const { rcFreeHeightfieldLayerSet(p); }
+};
+template <class T>
+using RecastPtr = std::unique_ptr<T, RecastDeleter>;
+
+int nextPowerOfTwo(int v) {
+    int p = 1;
+    while (p < v) p <<= 1;
+    return p;
+}
+
+int log2Floor(int v) {
+    int r = 0;
+    while (v > 1) {
+        v >>= 1;
+        ++r;
+    }
+    return r;
+}
+
+bool anyPolygon(const dtNavMesh& mesh) {
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (tile && tile->header && tile->header->polyCount > 0) return true;
+    }
+    return false;
+}
+
+// Recast's settings for one tile with its border.
+rcConfig tileConfig(const NavMeshSettings& s) {
+    rcConfig cfg{};
+    cfg.cs = std::max(s.cellSize, 0.01f);
+    cfg.ch = std::max(s.cellHeight, 0.01f);
+    cfg.walkableSlopeAngle = std::clamp(s.maxSlope, 0.f, 89.f);
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.maxClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12.f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 8 * 8;
+    cfg.mergeRegionArea = 20 * 20;
+    cfg.maxVertsPerPoly = 6;
+    cfg.tileSize = NavMeshTiles::kTileCells;
+    cfg.borderSize = cfg.walkableRadius + 3;
+    cfg.width = cfg.tileSize + cfg.borderSize * 2;
+    cfg.height = cfg.tileSize + cfg.borderSize * 2;
+    return cfg;
+}
+
+}  // namespace
+
+struct NavMeshTiles::Parts {
+    PlainCompressor compressor;
+    dtTileCacheAlloc allocator;
+    WalkableFlags flags;
+    dtTileCache* cache = nullptr;
+    ~Parts() { dtFreeTileCache(cache); }
+};
+
+void NavMeshTiles::MeshDeleter::operator()(dtNavMesh* mesh) const {
+    dtFreeNavMesh(mesh);
+}
+
+NavMeshTiles::NavMeshTiles() = default;
+NavMeshTiles::~NavMeshTiles() {
+    parts_.reset();  // the cache before the mesh it built
+}
+
+namespace {
+
+// Voxelises the triangles over one tile (with its border) and adds its layers to the cache.
+bool addTileLayers(dtTileCache& cache, dtTileCacheCompressor& compressor, rcConfig cfg, const float* bmin,
+                   const float* bmax, int tx, int ty, const std::vector<float>& v,
+                   const std::vector<int>& t) {
+    rcContext ctx(false);
+    const float tileWorld = static_cast<float>(cfg.tileSize) * cfg.cs;
+    const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
+    rcVcopy(cfg.bmin, bmin);
+    rcVcopy(cfg.bmax, bmax);
+    cfg.bmin[0] = bmin[0] + static_cast<float>(tx) * tileWorld - border;
+    cfg.bmin[2] = bmin[2] + static_cast<float>(ty) * tileWorld - border;
+    cfg.bmax[0] = bmin[0] + static_cast<float>(tx + 1) * tileWorld + border;
+    cfg.bmax[2] = bmin[2] + static_cast<float>(ty + 1) * tileWorld + border;
+
+    RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return false;
+    const int nv = static_cast<int>(v.size() / 3), nt = static_cast<int>(t.size() / 3);
+    std::vector<unsigned char> areas(static_cast<size_t>(nt), RC_NULL_AREA);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, v.data(), nv, t.data(), nt, areas.data());
+    if (!rcRasterizeTriangles(&ctx, v.data(), nv, t.data(), areas.data(), nt, *solid, cfg.walkableClimb))
+        return false;
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+    RecastPtr<rcCompactHeightfield> field(rcAllocCompactHeightfield());
+    if (!field || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *field))
+        return false;
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *field)) return false;
+    RecastPtr<rcHeightfieldLayerSet> layers(rcAllocHeightfieldLayerSet());
+    if (!layers || !rcBuildHeightfieldLayers(&ctx, *field, cfg.borderSize, cfg.walkableHeight, *layers))
+        return false;
+    for (int i = 0; i < std::min(layers->nlayers, kLayersPerTile); ++i) {
+        const rcHeightfieldLayer& layer = layers->layers[i];
+        dtTileCacheLayerHeader header{};
+        header.magic = DT_TILECACHE_MAGIC;
+        header.version = DT_TILECACHE_VERSION;
+        header.tx = tx;
+        header.ty = ty;
+        header.tlayer = i;
+        dtVcopy(header.bmin, layer.bmin);
+        dtVcopy(header.bmax, layer.bmax);
+        header.width = static_cast<unsigned char>(layer.width);
+        header.height = static_cast<unsigned char>(layer.height);
+        header.minx = static_cast<unsigned char>(layer.minx);
+        header.maxx = static_cast<unsigned char>(layer.maxx);
+        header.miny = static_cast<unsigned char>(layer.miny);
+        header.maxy = static_cast<unsigned char>(layer.maxy);
+        header.hmin = static_cast<unsigned short>(layer.hmin);
+        header.hmax = static_cast<unsigned short>(layer.hmax);
+        unsigned char* data = nullptr;
+        int size = 0;
+        if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons,
+                                                 &data, &size)))
+            return false;
+        if (dtStatusFailed(cache.addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+            dtFree(data);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool NavMeshTiles::build(const std::vector<float>& vertices, const std::vector<int>& triangles,
+                         const NavMeshSettings& settings, std::string& error) {
+    parts_.reset();
+    mesh_.reset();
+    if (vertices.empty() || triangles.empty()) {
+        error = "no walkable geometry";
+        return false;
+    }
+    float bmin[3], bmax[3];
+    rcCalcBounds(vertices.data(), static_cast<int>(vertices.size() / 3), bmin, bmax);
+    const rcConfig cfg = tileConfig(settings);
+    int gridWidth = 0, gridHeight = 0;
+    rcCalcGridSize(bmin, bmax, cfg.cs, &gridWidth, &gridHeight);
+    const int tilesX = (gridWidth + cfg.tileSize - 1) / cfg.tileSize;
+    const int tilesZ = (gridHeight + cfg.tileSize - 1) / cfg.tileSize;
+    const int maxTiles = tilesX * tilesZ * kLayersPerTile;
+    const int tileBits = std::min(log2Floor(nextPowerOfTwo(maxTiles)), 14);
+    if (tileBits > 14 || tilesX * tilesZ > (1 << 14)) {
+        error = "the walkable area is too large for its cell size";
+        return false;
+    }
+
+    auto parts = std::make_unique<Parts>();
+    dtTileCacheParams cacheParams{};
+    dtVcopy(cacheParams.orig, bmin);
+    cacheParams.cs = cfg.cs;
+    cacheParams.ch = cfg.ch;
+    cacheParams.width = cfg.tileSize;
+    cacheParams.height = cfg.tileSize;
+    cacheParams.walkableHeight = settings.agentHeight;
+    cacheParams.walkableRadius = settings.agentRadius;
+    cacheParams.walkableClimb = settings.maxClimb;
+    cacheParams.maxSimplificationError = cfg.maxSimplificationError;
+    cacheParams.maxTiles = maxTiles;
+    cacheParams.maxObstacles = kMaxObstacles;
+    parts->cache = dtAllocTileCache();
+    if (!parts->cache || dtStatusFailed(parts->cache->init(&cacheParams, &parts->allocator,
+                                                           &parts->compressor, &parts->flags))) {
+        error = "the tile cache could not be initialised";
+        return false;
+    }
+    std::unique_ptr<dtNavMesh, MeshDeleter> mesh(dtAllocNavMesh());
+    dtNavMeshParams meshParams{};
+    dtVcopy(meshParams.orig, bmin);
+    meshParams.tileWidth = static_cast<float>(cfg.tileSize) * cfg.cs;
+    meshParams.tileHeight = static_cast<float>(cfg.tileSize) * cfg.cs;
+    meshParams.maxTiles = maxTiles;
+    meshParams.maxPolys = 1 << (22 - tileBits);
+    if (!mesh || dtStatusFailed(mesh->init(&meshParams))) {
+        error = "the navigation mesh could not be initialised";
+        return false;
+    }
+    for (int ty = 0; ty < tilesZ; ++ty)
+        for (int tx = 0; tx < tilesX; ++tx)
+            if (!addTileLayers(*parts->cache, parts->compressor, cfg, bmin, bmax, tx, ty, vertices,
+                               triangles)) {
+                error = "the walkable area could not be voxelised";
+                return false;
+            }
+    for (int ty = 0; ty < tilesZ; ++ty)
+        for (int tx = 0; tx < tilesX; ++tx)
+            if (dtStatusFailed(parts->cache->buildNavMeshTilesAt(tx, ty, mesh.get()))) {
+                error = "the walkable area could not be turned into polygons";
+                return false;
+            }
+    if (mesh->getMaxTiles() == 0 || !anyPolygon(*mesh)) {
+        error = "no area is wide and open enough for an agent";
+        return false;
+    }
+    parts_ = std::move(parts);
+    mesh_ = std::move(mesh);
+    return true;
+}
+
+unsigned int NavMeshTiles::addBox(const Vec3& center, const Vec3& halfExtents, float yaw) {
+    if (!parts_) return 0;
+    dtObstacleRef ref = 0;
+    if (dtStatusFailed(parts_->cache->addBoxObstacle(&center.x, &halfExtents.x, yaw, &ref))) return 0;
+    return ref;
+}
+
+void NavMeshTiles::remove(unsigned int obstacle) {
+    if (parts_ && obstacle) parts_->cache->removeObstacle(obstacle);
+}
+
+bool NavMeshTiles::update() {
+    if (!parts_) return false;
+    bool upToDate = true;
+    parts_->cache->update(0.f, mesh_.get(), &upToDate);
+    return !upToDate;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// The tiled navigation mesh and its tile cache: built from triangles with Recast, with box
+// obstacles that cut the tiles they touch until they are removed.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class dtNavMesh;
+class dtTileCache;
+
+namespace engine {
+
+struct NavMeshSettings;
+
+/// Owns the Detour mesh and the compressed layers it is rebuilt from. Adding or removing an
+/// obstacle marks the tiles it touches; update() rebuilds them.
+class NavMeshTiles {
+  public:
+    NavMeshTiles();
+    ~NavMeshTiles();
+    NavMeshTiles(const NavMeshTiles&) = delete;
+    NavMeshTiles& operator=(const NavMeshTiles&) = delete;
+
+    /// Builds every tile from world-space triangles; false and a reason on failure.
+    bool build(const std::vector<float>& vertices, const std::vector<int>& triangles,
+               const NavMeshSettings& settings, std::string& error);
+    /// The mesh (null before a build).
+    dtNavMesh* mesh() const { return mesh_.get(); }
+
+    /// Adds a box turned by yaw (radians) about its centre; 0 when the cache is full.
+    unsigned int addBox(const Vec3& center, const Vec3& halfExtents, float yaw);
+    /// Removes an obstacle added before.
+    void remove(unsigned int obstacle);
+    /// Rebuilds the tiles touched by obstacles added or removed; true while work is left.
+    bool update();
+
+    /// Width of a tile in cells.
+    static constexpr int kTileCells = 48;
+    /// Most obstacles at once.
+    static constexpr int kMaxObstacles = 128;
+
+  private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+    struct MeshDeleter {
+        void operator()(dtNavMesh* mesh) const;
+    };
+    std::unique_ptr<dtNavMesh, MeshDeleter> mesh_;
+};
+
+}  // namespace engine
