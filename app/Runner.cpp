@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ComponentField.h"
 #include "app/PlayerGestures.h"
 #include "app/StopSignals.h"
 #include "engine/core/Log.h"
@@ -214,6 +215,14 @@ Runner::Outcome Runner::expectWidget(const ScriptCommand& c) {
     return report(c, held, found);
 }
 
+Runner::Outcome Runner::expectField(const ScriptCommand& c) {
+    engine::GameObject* o = named(c.name);
+    if (!o) return fail(c, kBadInput, "no object is named " + c.name);
+    const std::optional<FieldReading> field = readField(*o, c.field);
+    if (!field) return report(c, false, c.name + " has no component with a field " + c.field);
+    return report(c, field->matches(c.value), c.field + " " + field->text);
+}
+
 void Runner::afterFrame() {
     if (frameListener_) frameListener_(*world_);
     if (!prefs_->hasKey(kStageKey)) return;
@@ -411,6 +420,8 @@ Runner::Outcome Runner::expect(const ScriptCommand& c) {
         case Kind::ExpectRect:
         case Kind::ExpectShown:
             return expectWidget(c);
+        case Kind::ExpectField:
+            return expectField(c);
         case Kind::ExpectLog: {
             bool seen = false;
             for (size_t i = logChecked_; i < logLines_.size() && !seen; ++i) seen = logLines_[i] == c.value;

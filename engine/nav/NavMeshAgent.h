@@ -107,6 +107,7 @@ class NavMeshAgent : public Component {
     void walkCorners(const NavMesh& mesh, float budget);
     void walkVelocity(const NavMesh& mesh, const Vec3& velocity, float dt);
     void moveTo(const NavMesh& mesh, const Vec3& point);
+    void arrive(float stopAt, float toStop);
     void stand();
     void turnToward(const Vec3& direction, float dt);
     float pathLength() const;

@@ -75,12 +75,14 @@ Vec3 RectTransform::screenPosition() const {
     return Vec3(r.min + r.size() * at, depth);
 }
 
+Vec2 RectTransform::anchoredDelta(Vec2 screenDelta) const {
+    return mirrored() ? Vec2(-screenDelta.x, screenDelta.y) : screenDelta;  // mirrored x runs the other way
+}
+
 void RectTransform::setScreenPosition(const Vec3& pixels) {
     const Vec3 now = screenPosition();
     const float scale = scaleFactor();
-    Vec2 shift = (Vec2(pixels) - Vec2(now)) / scale;
-    if (mirrored()) shift.x = -shift.x;  // a mirrored element moves against its own x
-    anchoredPosition += shift;
+    anchoredPosition += anchoredDelta((Vec2(pixels) - Vec2(now)) / scale);
     depth = pixels.z;
 }
 

@@ -31,6 +31,9 @@ class RectTransform : public Component {
     ScreenRect screenRect() const;
     /// The pivot's screen position in pixels, with depth as z.
     Vec3 screenPosition() const;
+    /// The change of anchoredPosition that moves the element by a delta in screen directions
+    /// (canvas units): x turns round on a canvas mirrored for the left hand.
+    Vec2 anchoredDelta(Vec2 screenDelta) const;
     /// Moves the element so that its pivot lands on a screen point (pixels); z becomes the depth.
     void setScreenPosition(const Vec3& pixels);
     /// True when a screen point (pixels) lies inside the rectangle.

@@ -138,7 +138,7 @@ TEST_P(StoppingDistanceTest, OnArrivalTheRemainingDistanceIsWithinTheStoppingDis
     agent->stoppingDistance = GetParam();
     agent->setDestination({0, 0, 5});
     walkUntilArrived();
-    EXPECT_LE(agent->remainingDistance(), GetParam() + 1e-3f);
+    EXPECT_LE(agent->remainingDistance(), GetParam()) << "arrived, as a patrol compares it";
     EXPECT_GT(agent->remainingDistance(), GetParam() - 0.05f) << "it stops there, not further on";
     const Vec3 left = Vec3(0, 0, 5) - position();
     EXPECT_NEAR(std::hypot(left.x, left.z), GetParam(), 0.1f);
