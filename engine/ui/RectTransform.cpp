@@ -13,6 +13,7 @@ NW_REGISTER(RectTransform) {
     type.field("pivot", &RectTransform::pivot);
     type.field("anchoredPosition", &RectTransform::anchoredPosition);
     type.field("sizeDelta", &RectTransform::sizeDelta);
+    type.field("ignoresSafeArea", &RectTransform::ignoresSafeArea);
 }
 
 const RectTransform* RectTransform::parentRect() const {
@@ -39,7 +40,10 @@ bool RectTransform::mirrored() const {
 ScreenRect RectTransform::canvasRect() const {
     if (const Canvas* own = gameObject().getComponent<Canvas>()) return own->layoutRect();
     ScreenRect parent;
-    if (const RectTransform* p = parentRect()) {
+    const RectTransform* p = parentRect();
+    if (ignoresSafeArea && (!p || p->gameObject().getComponent<Canvas>())) {
+        parent.max = Input::screenSizeOf(world()) / scaleFactor();
+    } else if (p) {
         parent = p->canvasRect();
     } else if (const Canvas* c = canvas()) {
         parent = c->layoutRect();

@@ -22,6 +22,9 @@ class RectTransform : public Component {
     Vec2 anchoredPosition{0.f};
     /// Size added to the anchor box's size.
     Vec2 sizeDelta{100.f, 100.f};
+    /// On a canvas that keeps inside the safe area, this direct child is laid out against the
+    /// whole screen all the same (full-screen fades and overlays).
+    bool ignoresSafeArea = false;
     /// Depth kept with the position (the third coordinate of a screen point).
     float depth = 0.f;
 
