@@ -161,6 +161,7 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::string& path, Mode mode
     OpenResult result;
     if (!db->readRows(result.entries, error, damaged))
         return damaged ? db->salvage(error) : failure(Status::Failed, error);
+    if (db->writable() && !db->useWriteAheadLog(error)) return failure(Status::Failed, error);
     if (mode == Mode::ReadWrite && !db->prepareWrites(error)) return failure(Status::Failed, error);
     result.status = Status::Opened;
     result.database = std::move(db);
@@ -182,16 +183,21 @@ bool PrefsDatabase::initialiseIfNew(std::string& error, bool& damaged) {
         error = "it is not a preference store of this game";
         return false;
     }
-    if (!writable()) return true;
-    // WAL: a commit appends to the log and a crash leaves the old or the new state.
-    if (!exec("PRAGMA journal_mode = WAL", error) || !exec("PRAGMA synchronous = FULL", error)) return false;
-    if (!fresh) return true;
+    // A file that holds something is changed only once it is known to be sound (see open()):
+    // a damaged one is set aside exactly as it was found.
+    if (!writable() || !fresh) return true;
+    if (!useWriteAheadLog(error)) return false;
     const std::string create = std::string("BEGIN IMMEDIATE; PRAGMA application_id = ") +
                                std::to_string(kApplicationId) + "; PRAGMA user_version = 1; " + kCreateTable +
                                "; COMMIT";
     if (exec(create.c_str(), error)) return true;
     exec("ROLLBACK", error);
     return false;
+}
+
+bool PrefsDatabase::useWriteAheadLog(std::string& error) {
+    // WAL: a commit appends to the log and a crash leaves the old or the new state.
+    return exec("PRAGMA journal_mode = WAL", error) && exec("PRAGMA synchronous = FULL", error);
 }
 
 bool PrefsDatabase::checkSound(std::string& error) {

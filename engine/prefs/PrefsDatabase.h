@@ -59,6 +59,7 @@ class PrefsDatabase {
     // Opened to write, and SQLite lets it.
     bool writable() const;
     bool initialiseIfNew(std::string& error, bool& damaged);
+    bool useWriteAheadLog(std::string& error);
     bool checkSound(std::string& error);
     bool readRows(std::vector<PrefsEntry>& out, std::string& error, bool& damaged);
     OpenResult salvage(std::string reason);

@@ -99,6 +99,13 @@ void storeWithAStrangeRow(const std::string& path) {
     runSql(path, "INSERT INTO prefs VALUES('Lang', 'int', 'two')");
 }
 
+// A store with a bad row, last written with a rollback journal (as another tool may leave it):
+// opening must not switch it to the write-ahead log before finding it damaged.
+void strangeRowInRollbackJournal(const std::string& path) {
+    storeWithAStrangeRow(path);
+    runSql(path, "PRAGMA journal_mode = DELETE");
+}
+
 void storeWithAValueOutOfRange(const std::string& path) {
     { Prefs::open(path)->setInt("Progressing", 3); }
     runSql(path, "UPDATE prefs SET value = 5000000000 WHERE key = 'Progressing'");
@@ -161,6 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
         UnsoundFile{"ForeignDatabase", foreignDatabase, {}, "the game starts from an empty store"},
         UnsoundFile{"StrangeRow",
                     storeWithAStrangeRow,
+                    {{"Progressing", 3}},
+                    "1 value that read soundly was kept (dropped: 1 row holding no valid value)"},
+        UnsoundFile{"StrangeRowInRollbackJournal",
+                    strangeRowInRollbackJournal,
                     {{"Progressing", 3}},
                     "1 value that read soundly was kept (dropped: 1 row holding no valid value)"},
         UnsoundFile{"ValueOutOfRange",
