@@ -39,10 +39,13 @@ size_t stateHash(const engine::World& world) {
         if (const auto* label = o->getComponent<engine::Label>())
             mix(h, std::hash<std::string>{}(label->text));
     }
+    // Where the random source stands: the draws of the run (footsteps and the like) follow its seed.
+    engine::Random after = world.random();
+    mix(h, static_cast<size_t>(after.uniformInt(0, INT32_MAX)));
     return h;
 }
 
-size_t playPrologue() {
+size_t playPrologue(uint32_t seed = engine::Random::kDefaultSeed) {
     const std::filesystem::path root(NW_SOURCE_DIR);
     std::string error;
     const auto script = app::Script::load((root / "tests/stories/prologue.txt").string(), error);
@@ -50,6 +53,7 @@ size_t playPrologue() {
     if (!script) return 0;
     app::RunOptions options;
     options.indexPath = (root / "content/scenes/index.json").string();
+    options.seed = seed;
     std::FILE* out = std::tmpfile();
     size_t hash = 0;
     {
@@ -66,6 +70,11 @@ TEST(Determinism, ThePrologueRoadRepeatsExactly) {
     const size_t second = playPrologue();
     EXPECT_NE(first, 0u);
     EXPECT_EQ(first, second);
+}
+
+TEST(Determinism, TheSeedDecidesTheDrawsOfTheRoad) {
+    EXPECT_EQ(playPrologue(7), playPrologue(7));
+    EXPECT_NE(playPrologue(7), playPrologue(8)) << "the prologue's footsteps draw from the seeded source";
 }
 
 }  // namespace
