@@ -289,6 +289,26 @@ TEST_F(DoorTest, ADoorClosingOnAWalkingAgentStopsItAtTheDoor) {
     EXPECT_LT(position().z, -0.3f) << "it waits on its own side";
 }
 
+TEST(NavigationTooLarge, AWalkableAreaTooLargeForItsCellsIsRefusedWithAReason) {
+    engine::Log::clear();
+    engine::World world;
+    world.addSystem<engine::PhysicsWorld>();
+    auto& navigation = world.addSystem<engine::Navigation>();
+    world.scenes().set(0, "huge", [](engine::World& w, std::string&) {
+        engine::GameObject& level = w.createObject("Level");
+        level.addComponent<engine::NavMeshSurface>().cellSize = 0.05f;
+        engine::GameObject& floor = w.createObject("Floor", &level);
+        floor.transform().setPosition({0, -0.5f, 0});
+        floor.addComponent<engine::BoxCollider>().size = {4000, 1, 4000};
+        return true;
+    });
+    world.startAt(0);
+    EXPECT_FALSE(navigation.mesh().ready());
+    ASSERT_FALSE(engine::Log::lines().empty());
+    EXPECT_EQ(engine::Log::lines().back(),
+              "navigation mesh of scene 0 not built: the walkable area is too large for its cell size");
+}
+
 TEST(NavigationWithoutSurface, ASceneWithoutASurfaceHasNoMeshAndAgentsStandStill) {
     engine::World world;
     world.addSystem<engine::Navigation>();
