@@ -65,6 +65,34 @@ size_t playPrologue(uint32_t seed = engine::Random::kDefaultSeed) {
     return hash;
 }
 
+// The hunt on the arena: every frame's state folded into one hash, so that the ghosts' walks,
+// their avoidance of one another, the noise and the death repeat frame for frame.
+size_t playHunt() {
+    const std::filesystem::path root(NW_SOURCE_DIR);
+    std::string error;
+    const auto script = app::Script::load((root / "tests/stories/hunt.txt").string(), error);
+    EXPECT_TRUE(script) << error;
+    if (!script) return 0;
+    app::RunOptions options;
+    options.indexPath = (root / "tests/fixtures/arena/index.json").string();
+    options.scene = 4;
+    std::FILE* out = std::tmpfile();
+    size_t hash = 0;
+    {
+        app::Runner runner(options, out);
+        runner.onFrame([&hash](const engine::World& w) { mix(hash, stateHash(w)); });
+        EXPECT_EQ(runner.run(*script), app::Runner::kOk);
+    }
+    std::fclose(out);
+    return hash;
+}
+
+TEST(Determinism, TheHuntOnTheArenaRepeatsFrameForFrame) {
+    const size_t first = playHunt();
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(first, playHunt());
+}
+
 TEST(Determinism, ThePrologueRoadRepeatsExactly) {
     const size_t first = playPrologue();  // each run on a fresh temporary store of its own
     const size_t second = playPrologue();
