@@ -14,4 +14,7 @@ int windowPlayCommand(int argc, char** argv);
 /// `nightward shot`: plays headless logic with the renderer on and writes a screenshot.
 int shotCommand(int argc, char** argv);
 
+/// `nightward soak`: the monkey, with SIGKILLs and store checks.
+int soakCommand(int argc, char** argv);
+
 }  // namespace app

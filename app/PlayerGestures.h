@@ -27,6 +27,12 @@ class PlayerGestures {
     /// the rim): the finger lands on the base's centre (or the stick's own centre when the
     /// base lies outside it) and moves by the displacement. Nothing when no stick is visible.
     static std::optional<StickPush> stickPush(engine::World& world, engine::Vec2 radii);
+    /// Turns the player so that the camera centres the target: yaw on the camera's top-level
+    /// object when it has one, pitch on the camera.
+    static void turnToward(engine::Camera& camera, const engine::GameObject& target);
+    /// Puts the player (the camera's top-level object) the given metres from the target, on the
+    /// side it came from, at the target's height, and turns it toward the target.
+    static void standBeside(engine::Camera& camera, const engine::GameObject& target, float metres);
     /// Metres from the main camera to the object.
     static float distance(const engine::Camera& camera, const engine::GameObject& object);
     /// Degrees between the main camera's forward and the direction to the object.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ComponentField.h"
 #include "app/PlayerGestures.h"
 #include "app/StopSignals.h"
 #include "engine/core/Log.h"
@@ -44,12 +45,6 @@ std::string quotedText(const std::string& s) {
             out += c;
     }
     return out + "\"";
-}
-
-engine::GameObject& topLevel(engine::GameObject& object) {
-    engine::Transform* t = &object.transform();
-    while (t->parent()) t = t->parent();
-    return t->gameObject();
 }
 
 }  // namespace
@@ -214,6 +209,14 @@ Runner::Outcome Runner::expectWidget(const ScriptCommand& c) {
     return report(c, held, found);
 }
 
+Runner::Outcome Runner::expectField(const ScriptCommand& c) {
+    engine::GameObject* o = named(c.name);
+    if (!o) return fail(c, kBadInput, "no object is named " + c.name);
+    const std::optional<FieldReading> field = readField(*o, c.field);
+    if (!field) return report(c, false, c.name + " has no component with a field " + c.field);
+    return report(c, field->matches(c.value), c.field + " " + field->text);
+}
+
 void Runner::afterFrame() {
     if (frameListener_) frameListener_(*world_);
     if (!prefs_->hasKey(kStageKey)) return;
@@ -282,33 +285,15 @@ Runner::Outcome Runner::waitSeconds(const ScriptCommand& c) {
 Runner::Outcome Runner::look(const ScriptCommand& c, engine::GameObject& target) {
     engine::Camera* camera = engine::Camera::main(*world_);
     if (!camera) return fail(c, kFailed, "there is no main camera");
-    engine::GameObject& player = topLevel(camera->gameObject());
-    // Turning the body moves an off-centre camera a little: settle in a few rounds.
-    for (int round = 0; round < 4; ++round) {
-        const engine::Vec3 to = target.transform().position() - camera->transform().position();
-        const float flat = std::sqrt(to.x * to.x + to.z * to.z);
-        if (flat < 1e-5f && std::abs(to.y) < 1e-5f) return std::nullopt;
-        const float yaw = glm::degrees(std::atan2(to.x, to.z));
-        const float pitch = -glm::degrees(std::atan2(to.y, flat));
-        if (&player != &camera->gameObject()) player.transform().setEulerAngles(engine::Vec3(0.f, yaw, 0.f));
-        camera->transform().setEulerAngles(engine::Vec3(pitch, yaw, 0.f));
-    }
+    PlayerGestures::turnToward(*camera, target);
     return std::nullopt;
 }
 
 Runner::Outcome Runner::teleport(const ScriptCommand& c, engine::GameObject& target) {
     engine::Camera* camera = engine::Camera::main(*world_);
     if (!camera) return fail(c, kFailed, "there is no main camera");
-    engine::Transform& player = topLevel(camera->gameObject()).transform();
-    const engine::Vec3 goal = target.transform().position();
-    // Stand on the side the player comes from (in front of the target when that is unclear).
-    engine::Vec3 away = player.position() - goal;
-    away.y = 0.f;
-    if (glm::length(away) < 1e-4f)
-        away = engine::Vec3(target.transform().forward().x, 0.f, target.transform().forward().z);
-    if (glm::length(away) < 1e-4f) away = engine::Vec3(0.f, 0.f, -1.f);
-    player.setPosition(goal + glm::normalize(away) * kTeleportDistance);
-    return look(c, target);
+    PlayerGestures::standBeside(*camera, target, kTeleportDistance);
+    return std::nullopt;
 }
 
 Runner::Outcome Runner::holdStick(const ScriptCommand& c) {
@@ -411,6 +396,8 @@ Runner::Outcome Runner::expect(const ScriptCommand& c) {
         case Kind::ExpectRect:
         case Kind::ExpectShown:
             return expectWidget(c);
+        case Kind::ExpectField:
+            return expectField(c);
         case Kind::ExpectLog: {
             bool seen = false;
             for (size_t i = logChecked_; i < logLines_.size() && !seen; ++i) seen = logLines_[i] == c.value;

@@ -50,6 +50,7 @@ class Runner {
     Outcome restart(const ScriptCommand& c);
     Outcome slide(const ScriptCommand& c);
     Outcome expectWidget(const ScriptCommand& c);
+    Outcome expectField(const ScriptCommand& c);
     int checkWaits(const Script& script);
     Outcome unplayed(const std::vector<ScriptCommand>& commands, size_t next);
     bool stopped();

@@ -201,15 +201,21 @@ ScriptCommand parseExpect(const std::vector<std::pair<std::string, bool>>& w) {
         c.name = w[2].first;
         c.limit = static_cast<float>(toNumber(w[3].first, what == "near" ? "the metres" : "the degrees"));
         if (c.limit < 0.f) throw LineFault{"expect " + what + " needs a limit of 0 or more"};
+    } else if (what == "field") {
+        expectCount(w, 5, 5, "expect field NAME FIELD VALUE");
+        c.kind = Kind::ExpectField;
+        c.name = w[2].first;
+        c.field = w[3].first;
+        c.value = w[4].first;
     } else if (what == "log") {
         expectCount(w, 3, 3, "expect log \"line\"");
         if (!w[2].second) throw LineFault{"the expected log line must be in double quotes"};
         c.kind = Kind::ExpectLog;
         c.value = w[2].first;
     } else {
-        throw LineFault{
-            "unknown expectation \"" + what +
-            "\" (stage, scene, label, active, pref, log, near, facing, slider, timescale, rect or shown)"};
+        throw LineFault{"unknown expectation \"" + what +
+                        "\" (stage, scene, label, active, pref, log, near, facing, slider, timescale, rect, "
+                        "shown or field)"};
     }
     return c;
 }

@@ -37,7 +37,8 @@ struct ScriptCommand {
         ExpectSlider,
         ExpectTimeScale,
         ExpectRect,
-        ExpectShown
+        ExpectShown,
+        ExpectField
     };
     enum class TouchAction { Down, Move, Up };
 
@@ -52,6 +53,7 @@ struct ScriptCommand {
     float limit = 0.f;         ///< expect near: metres; expect facing: degrees
     TouchAction action = TouchAction::Down;
     std::string name;      ///< object name, key name or preference key
+    std::string field;     ///< expect field: the component field's name
     std::string value;     ///< expected text, or a preference value as written
     double real = 0.0;     ///< that preference value as a number
     bool isFloat = false;  ///< pref set ... float

@@ -19,6 +19,7 @@ constexpr Command kCommands[] = {
     {"play", app::windowPlayCommand, "play the game in a window (--headless: the story without one)"},
     {"shot", app::shotCommand, "play headless logic with the renderer on and write a screenshot"},
     {"prefs", app::prefsCommand, "print every key of a preference store"},
+    {"soak", app::soakCommand, "play every scene as a monkey, with SIGKILLs and checks of the store"},
 };
 
 int usage(std::FILE* out) {

@@ -1,5 +1,6 @@
-// Ten agents chasing moving goals in a 50 x 50 m level (a new path each frame, as hunting ghosts
-// ask), against the same path queries made straight on Detour; and the mesh build at scene load.
+// Ten agents chasing moving goals in a 50 x 50 m level (a new destination each frame, as hunting
+// ghosts set it), against a full path query a frame for each made straight on Detour; and the
+// mesh build at scene load.
 
 #include <DetourNavMeshQuery.h>
 #include <benchmark/benchmark.h>

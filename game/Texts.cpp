@@ -389,6 +389,36 @@ const LocalizedText Texts::ShakeYourPhone{{
 const LocalizedText Texts::PutAway{{"Put away", "しまう", "收起", "집어넣기", "Убрать"}};
 const LocalizedText Texts::TakeOut{{"Take out", "取り出す", "拿出", "꺼내기", "Достать"}};
 
+const LocalizedText Texts::ItemsInventory{{"Inventory", "インベントリ", "物品栏", "인벤토리", "Инвентарь"}};
+const LocalizedText Texts::ItemsNotes{{"Notes", "メモ", "笔记", "메모", "Записки"}};
+const LocalizedText Texts::ItemsNote{{"Note ", "メモ ", "笔记 ", "메모 ", "Записка "}};
+const LocalizedText Texts::ItemsClose{{"Close", "閉じる", "关闭", "닫기", "Закрыть"}};
+const LocalizedText Texts::ItemsFolders[3] = {
+    {{"Case files", "ケースファイル", "案件档案", "사건 파일", "Личные дела"}},
+    {{"Missing persons", "行方不明者", "失踪者", "실종자", "Пропавшие"}},
+    {{"Diary", "日記", "日记", "일기", "Дневник"}},
+};
+const LocalizedText Texts::ItemsCctvApp{{"CCTV", "監視カメラ", "监控", "CCTV", "Камеры"}};
+const LocalizedText Texts::ItemsBack{{"Back", "戻る", "返回", "뒤로", "Назад"}};
+const LocalizedText Texts::ToolNames[4] = {
+    {{"Crowbar", "バール", "撬棍", "쇠지렛대", "Лом"}},
+    {{"Key 2", "鍵2", "钥匙2", "열쇠 2", "Ключ 2"}},
+    {{"Key 1", "鍵1", "钥匙1", "열쇠 1", "Ключ 1"}},
+    {{"Key 3", "鍵3", "钥匙3", "열쇠 3", "Ключ 3"}},
+};
+const LocalizedText Texts::CaseFileEntries[8] = {
+    {{"Sella Tolvane", "セラ・トルヴェイン", "塞拉·托尔万", "셀라 톨베인", "Селла Толвейн"}},
+    {{"Dr. Edrin Orlenby", "エドリン・オーレンビー医師", "埃德林·奥伦比医生", "에드린 오렌비 박사",
+      "Доктор Эдрин Орленби"}},
+    {{"Dr. Mira Vessaly", "ミラ・ヴェサリー医師", "米拉·维萨莉医生", "미라 베살리 박사",
+      "Доктор Мира Вессали"}},
+    {{"Harlan Prenwick", "ハーラン・プレンウィック", "哈兰·普伦威克", "할런 프렌윅", "Харлан Пренвик"}},
+    {{"Ada Ombrin", "エイダ・オンブリン", "艾达·翁布林", "에이다 옴브린", "Ада Омбрин"}},
+    {{"Tobias Pemble", "トバイアス・ペンブル", "托拜厄斯·彭布尔", "토바이어스 펨블", "Тобиас Пембл"}},
+    {{"Marta Corvith", "マルタ・コーヴィス", "玛尔塔·科维斯", "마르타 코비스", "Марта Корвит"}},
+    {{"The names", "名前の一覧", "名单", "이름 목록", "Список имён"}},
+};
+
 // --- items: clue notes, by note number ---
 // Each names a person whose profile file on the laptop holds the dates a padlock code is made of
 // (docs/clues.md has the codes).
@@ -775,13 +805,14 @@ const LocalizedText Texts::MenuOk{{"Ok.", "了解", "好的。", "알겠어요."
 const LocalizedText Texts::SettingsTitle{{"Settings", "設定", "设置", "설정", "Настройки"}};
 const LocalizedText Texts::SettingsSubtitle{{"Subtitle", "サブタイトル", "字幕", "자막", "Субтитры"}};
 const LocalizedText Texts::SettingsGraphics{{"Graphics", "グラフィックス", "图形", "그래픽", "Графика"}};
-const LocalizedText Texts::SettingsMusicVolume{{
-    "Music Volume", "音楽の音量", "音乐音量", "음악 볼륨", "Громкость музыки"}};
-const LocalizedText Texts::SettingsSfxVolume{{
-    "SFX Volume", "効果音の音量", "SFX 音量", "효과음 볼륨", "Громкость звуковых эффектов"}};
-const LocalizedText Texts::SettingsMouseSensitivity{{
-    "Mouse Sensitivity", "感度", "灵敏度", "민감도", "Чувствительность"}};
-const LocalizedText Texts::SettingsSensitivity{{"Sensitivity", "感度", "灵敏度", "민감도", "Чувствительность"}};
+const LocalizedText Texts::SettingsMusicVolume{
+    {"Music Volume", "音楽の音量", "音乐音量", "음악 볼륨", "Громкость музыки"}};
+const LocalizedText Texts::SettingsSfxVolume{
+    {"SFX Volume", "効果音の音量", "SFX 音量", "효과음 볼륨", "Громкость звуковых эффектов"}};
+const LocalizedText Texts::SettingsMouseSensitivity{
+    {"Mouse Sensitivity", "感度", "灵敏度", "민감도", "Чувствительность"}};
+const LocalizedText Texts::SettingsSensitivity{
+    {"Sensitivity", "感度", "灵敏度", "민감도", "Чувствительность"}};
 const LocalizedText Texts::SettingsGamma{{
     "Adjust the gamma by moving the slider until objects are barely visible",
     "物がかろうじて見えるくらいになるまで、スライダーを動かしてガンマを調整してください",
@@ -790,11 +821,11 @@ const LocalizedText Texts::SettingsGamma{{
     "Настройте гамму ползунком так, чтобы предметы были едва различимы",
 }};
 const LocalizedText Texts::SettingsResume{{"Resume", "再開", "继续", "재개", "Возобновить"}};
-const LocalizedText Texts::SettingsGoToMainMenu{{
-    "Go to main menu", "メインメニューに戻る", "前往主菜单", "메인 메뉴로 이동", "Перейти в главное меню"}};
+const LocalizedText Texts::SettingsGoToMainMenu{
+    {"Go to main menu", "メインメニューに戻る", "前往主菜单", "메인 메뉴로 이동", "Перейти в главное меню"}};
 const LocalizedText Texts::SettingsExit{{"Exit", "終了する", "退出", "나가기", "Выйти"}};
-const LocalizedText Texts::SettingsEnterDone{{
-    "Enter if done", "完了したら入る", "完成后进入", "완료되면 들어오세요", "Войдите, если закончено"}};
+const LocalizedText Texts::SettingsEnterDone{
+    {"Enter if done", "完了したら入る", "完成后进入", "완료되면 들어오세요", "Войдите, если закончено"}};
 const LocalizedText Texts::SettingsLanguage{{"ENGLISH", "JAPANESE", "CHINESE", "KOREAN", "RUSSIAN"}};
 
 const LocalizedText Texts::GraphicsHigh{{"HIGH", "非常に高い", "高", "높음", "ВЫСОКИЙ"}};
@@ -808,11 +839,12 @@ const LocalizedText Texts::SettingsReduceFlashing{{
     "깜빡임과 흔들림 줄이기",
     "Меньше вспышек и тряски",
 }};
-const LocalizedText Texts::SettingsLeftHanded{{
-    "Left-handed layout", "左利き用レイアウト", "左手布局", "왼손잡이 배치", "Раскладка для левшей"}};
-const LocalizedText Texts::SettingsFrameRate{{
-    "Frame rate limit", "フレームレート上限", "帧率上限", "프레임 속도 제한", "Ограничение частоты кадров"}};
-const LocalizedText Texts::SettingsSafeArea{{"Safe area", "セーフエリア", "安全区域", "안전 영역", "Безопасная зона"}};
+const LocalizedText Texts::SettingsLeftHanded{
+    {"Left-handed layout", "左利き用レイアウト", "左手布局", "왼손잡이 배치", "Раскладка для левшей"}};
+const LocalizedText Texts::SettingsFrameRate{
+    {"Frame rate limit", "フレームレート上限", "帧率上限", "프레임 속도 제한", "Ограничение частоты кадров"}};
+const LocalizedText Texts::SettingsSafeArea{
+    {"Safe area", "セーフエリア", "安全区域", "안전 영역", "Безопасная зона"}};
 const LocalizedText Texts::SettingOn{{"ON", "オン", "开", "켜짐", "ВКЛ"}};
 const LocalizedText Texts::SettingOff{{"OFF", "オフ", "关", "꺼짐", "ВЫКЛ"}};
 const LocalizedText Texts::SubtitleSmall{{"SMALL", "小", "小", "작게", "МЕЛКИЕ"}};

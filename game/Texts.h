@@ -112,6 +112,21 @@ struct Texts {
     /// it is put away.
     static const LocalizedText PutAway;
     static const LocalizedText TakeOut;
+    /// Labels of the inventory, the clue notes and the laptop's buttons.
+    static const LocalizedText ItemsInventory;
+    static const LocalizedText ItemsNotes;
+    /// Prefix of a note button; its number follows.
+    static const LocalizedText ItemsNote;
+    static const LocalizedText ItemsClose;
+    /// The laptop's folders: case files, ghost files, diary.
+    static const LocalizedText ItemsFolders[3];
+    static const LocalizedText ItemsCctvApp;
+    static const LocalizedText ItemsBack;
+    /// The tools in the inventory panel's order: crowbar, key 2, key 1, key 3.
+    static const LocalizedText ToolNames[4];
+    /// The laptop's case file entries, in the order of its list (Tolvane, Orlenby, Vessaly,
+    /// Prenwick, then the four ghost files).
+    static const LocalizedText CaseFileEntries[8];
     /// The clue notes, by note number 0 to 4.
     static const LocalizedText ClueNotes[5];
     /// The profile files of the laptop (Filecode), by page 0 to 3: a name line and the body

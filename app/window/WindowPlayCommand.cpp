@@ -15,6 +15,7 @@
 #include "app/window/GameWindow.h"
 #include "app/window/SizeOption.h"
 #include "app/window/WindowGame.h"
+#include "engine/audio/openal/AlAudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -112,6 +113,11 @@ int playWindowed(const PlayOptions& o, GameWindow& window) {
         return Runner::kBadInput;
     }
     WindowGame game(window, *world, renderer);
+    std::unique_ptr<engine::AlAudioOutput> sound = engine::AlAudioOutput::openDevice(error);
+    if (sound)
+        game.afterFrame([&](const engine::World& w, bool held) { sound->update(w, held); });
+    else
+        std::fprintf(stderr, "nightward play: %s: the game runs silent\n", error.c_str());
     const int code = game.run();
     world.reset();  // before the store it writes to
     engine::Log::setSink({});

@@ -6,6 +6,7 @@ namespace engine {
 
 NW_REGISTER(AudioClip) {
     type.field("length", &AudioClip::length);
+    type.field("recipe", &AudioClip::recipe);
 }
 
 }  // namespace engine

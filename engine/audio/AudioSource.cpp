@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/SoundBank.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -14,17 +16,20 @@ NW_REGISTER(AudioSource) {
     type.field("loop", &AudioSource::loop);
     type.field("mute", &AudioSource::mute);
     type.field("playOnAwake", &AudioSource::playOnAwake);
+    type.field("spatialBlend", &AudioSource::spatialBlend);
     type.field("output", &AudioSource::output);
     type.field("outputVolumeParameter", &AudioSource::outputVolumeParameter);
     type.operation("Play", &AudioSource::play);
     type.operation("Stop", &AudioSource::stop);
 }
 
-namespace {
-float clipLength(const std::shared_ptr<AudioClip>& clip) {
-    return clip ? std::max(0.f, clip->length) : 0.f;
+float AudioSource::lengthOf(const AudioClip* c) const {
+    if (!c) return 0.f;
+    if (!c->recipe.empty())
+        if (const SoundBank* bank = world().system<SoundBank>())
+            if (const SoundRecipe* r = bank->find(c->recipe)) return r->length;
+    return std::max(0.f, c->length);
 }
-}  // namespace
 
 void AudioSource::play() {
     if (!isActiveAndEnabled()) return;  // a disabled source does not play
@@ -68,7 +73,7 @@ void AudioSource::advance(float seconds) {
     const float rate = std::abs(pitch);  // a negative pitch plays backwards, just as long
     const float step = std::max(0.f, seconds) * rate;
     if (playing_ && !paused_) {
-        const float length = clipLength(clip);
+        const float length = lengthOf(clip.get());
         position_ += step;
         if (position_ >= length) {
             if (loop && length > 0.f) {
@@ -80,7 +85,7 @@ void AudioSource::advance(float seconds) {
         }
     }
     for (OneShot& s : oneShots_) s.position += step;
-    std::erase_if(oneShots_, [](const OneShot& s) { return s.position >= clipLength(s.clip); });
+    std::erase_if(oneShots_, [this](const OneShot& s) { return s.position >= lengthOf(s.clip.get()); });
 }
 
 void AudioSource::onEnable() {

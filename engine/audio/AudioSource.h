@@ -24,6 +24,9 @@ class AudioSource : public Component {
     bool mute = false;
     /// Starts the clip when the component is first enabled.
     bool playOnAwake = false;
+    /// 1 plays at the object's place in the world (louder near, on its side); 0 plays flat, in
+    /// both ears alike (breathing, music).
+    float spatialBlend = 1.f;
     /// The mixer the source plays through, and the parameter that sets its group's volume.
     std::shared_ptr<AudioMixer> output;
     std::string outputVolumeParameter;
@@ -48,6 +51,8 @@ class AudioSource : public Component {
     int oneShotCount() const { return oneShotCount_; }
     /// The clip of the last play() or playOneShot().
     const std::shared_ptr<AudioClip>& lastStarted() const { return lastStarted_; }
+    /// The length of a clip as played: its recipe's when the World's SoundBank has it.
+    float lengthOf(const AudioClip* clip) const;
     /// Volume heard: volume times the mixer group's gain, 0 when muted.
     float effectiveVolume() const;
     /// Moves playback on by game seconds (the audio service calls it each frame).

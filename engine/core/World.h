@@ -160,6 +160,7 @@ class World {
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     /// The run's one random source; its seed decides every draw of the game.
     Random& random() { return random_; }
+    const Random& random() const { return random_; }
     Routines& routines() { return routines_; }
 
     /// Logs every delayed call as it runs ("invoke Class.Operation").

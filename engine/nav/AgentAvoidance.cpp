@@ -25,7 +25,7 @@ AgentAvoidance::AgentAvoidance()
     : query_(std::make_unique<dtObstacleAvoidanceQuery>()),
       params_(std::make_unique<dtObstacleAvoidanceParams>()) {
     query_->init(kMaxNeighbours, 16);
-    // Detour's own defaults for good quality: adaptive sampling, 7 directions, 2 rings, depth 5.
+    // Detour's "good" quality of its crowd sample: adaptive sampling, 7 directions, 2 rings, depth 3.
     *params_ = {};
     params_->velBias = 0.4f;
     params_->weightDesVel = 2.f;
@@ -36,7 +36,7 @@ AgentAvoidance::AgentAvoidance()
     params_->gridSize = 33;
     params_->adaptiveDivs = 7;
     params_->adaptiveRings = 2;
-    params_->adaptiveDepth = 5;
+    params_->adaptiveDepth = 3;
 }
 
 AgentAvoidance::~AgentAvoidance() = default;
@@ -72,8 +72,13 @@ int AgentAvoidance::addNeighbours(const NavMeshAgent& agent, float range,
 
 void AgentAvoidance::addWalls(NavMeshAgent& agent, float range, const NavMesh& mesh) {
     dtLocalBoundary& walls = *agent.boundary_;
-    walls.update(agent.corridor_->getFirstPoly(), &agent.position_.x, range, mesh.detourQuery(),
-                 &mesh.detourFilter());
+    // The walls are looked up again only once the agent has moved a quarter of the range away
+    // from where they were found, or the mesh under them changed (as Detour's crowd does).
+    const float* found = walls.getCenter();
+    const float moved = std::hypot(found[0] - agent.position_.x, found[2] - agent.position_.z);
+    if (moved > range * 0.25f || !walls.isValid(mesh.detourQuery(), &mesh.detourFilter()))
+        walls.update(agent.corridor_->getFirstPoly(), &agent.position_.x, range, mesh.detourQuery(),
+                     &mesh.detourFilter());
     for (int i = 0; i < walls.getSegmentCount(); ++i) {
         const float* s = walls.getSegment(i);
         query_->addSegment(s, s + 3);

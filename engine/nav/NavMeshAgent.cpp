@@ -33,6 +33,8 @@ NW_REGISTER(NavMeshAgent) {
 namespace {
 // A destination this close to the last one keeps the current path.
 constexpr float kSameDestination = 1e-4f;
+// Closer than this to the stopping point is there.
+constexpr float kArrived = 1e-4f;
 // The object moved by more than this since the agent placed it: it was moved by hand.
 constexpr float kMovedByHand = 1e-3f;
 
@@ -109,28 +111,40 @@ void NavMeshAgent::advance(const NavMesh& mesh, float dt, AgentAvoidance& avoida
                            std::span<NavMeshAgent* const> others) {
     sincePlan_ += std::max(dt, 0.f);
     if (!followObject(mesh) || !keepCorridorValid(mesh)) return;
-    if (pending_) updatePath(mesh, dt);
+    if (pending_) updatePath(mesh);
     if (isStopped || corners_.size() < 2 || !(dt > 0.f)) {
         velocity_ = Vec3(0.f);
         currentSpeed_ = isStopped ? 0.f : currentSpeed_;
         return;
     }
-    const float toStop = remainingDistance_ - std::max(stoppingDistance, 0.f);
-    if (toStop <= 0.f || wantedSpeed(dt) <= 0.f) {
-        stand();
+    const float stopAt = std::max(stoppingDistance, 0.f);
+    const float toStop = remainingDistance_ - stopAt;
+    if (toStop <= kArrived || wantedSpeed(dt) <= 0.f) {
+        arrive(stopAt, toStop);
         return;
     }
     const Vec3 before = position_;
     const Vec3 ahead = corners_[1] - position_;
     const Vec3 desired = glm::length(ahead) > 1e-6f ? glm::normalize(ahead) * currentSpeed_ : Vec3(0.f);
-    if (auto steered = avoidance.steer(*this, desired, others, mesh))
+    const float step = std::min(currentSpeed_ * dt, toStop);
+    const auto steered = avoidance.steer(*this, desired, others, mesh);
+    if (steered)
         walkVelocity(mesh, *steered, dt);
     else
-        walkCorners(mesh, std::min(currentSpeed_ * dt, toStop));
+        walkCorners(mesh, step);
     refreshCorners(mesh);
+    // Reaching the stopping point along the path reads as arrived, whatever the rounding of
+    // the remaining corners' lengths.
+    if (!steered && step >= toStop) remainingDistance_ = std::min(remainingDistance_, stopAt);
     velocity_ = (position_ - before) / dt;
     if (updateRotation) turnToward(velocity_, dt);
     placeObject();
+}
+
+// Stands at the stopping point (or short of it, when it cannot walk).
+void NavMeshAgent::arrive(float stopAt, float toStop) {
+    if (toStop <= kArrived) remainingDistance_ = std::min(remainingDistance_, stopAt);
+    stand();
 }
 
 void NavMeshAgent::replanSoon() {
@@ -183,7 +197,7 @@ bool NavMeshAgent::keepCorridorValid(const NavMesh& mesh) {
 }
 
 // A destination near the planned one slides the corridor's end; anything else plans anew.
-void NavMeshAgent::updatePath(const NavMesh& mesh, float) {
+void NavMeshAgent::updatePath(const NavMesh& mesh) {
     const bool slide = status_ != NavMeshPathStatus::Invalid && corridor_->getPathCount() > 0 &&
                        !corners_.empty() && sincePlan_ < kReplanInterval &&
                        glm::length(destination_ - plannedTarget_) <= kReplanDistance;

@@ -100,13 +100,14 @@ class NavMeshAgent : public Component {
     void nudge(const NavMesh& mesh, const Vec3& offset);
     bool followObject(const NavMesh& mesh);
     bool keepCorridorValid(const NavMesh& mesh);
-    void updatePath(const NavMesh& mesh, float dt);
+    void updatePath(const NavMesh& mesh);
     void plan(const NavMesh& mesh);
     void refreshCorners(const NavMesh& mesh);
     float wantedSpeed(float dt);
     void walkCorners(const NavMesh& mesh, float budget);
     void walkVelocity(const NavMesh& mesh, const Vec3& velocity, float dt);
     void moveTo(const NavMesh& mesh, const Vec3& point);
+    void arrive(float stopAt, float toStop);
     void stand();
     void turnToward(const Vec3& direction, float dt);
     float pathLength() const;

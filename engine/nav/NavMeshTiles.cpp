@@ -204,8 +204,9 @@ bool NavMeshTiles::build(const std::vector<float>& vertices, const std::vector<i
     const int tilesX = (gridWidth + cfg.tileSize - 1) / cfg.tileSize;
     const int tilesZ = (gridHeight + cfg.tileSize - 1) / cfg.tileSize;
     const int maxTiles = tilesX * tilesZ * kLayersPerTile;
-    const int tileBits = std::min(log2Floor(nextPowerOfTwo(maxTiles)), 14);
-    if (tileBits > 14 || tilesX * tilesZ > (1 << 14)) {
+    // Detour packs a tile and a polygon into 22 bits of a reference (after the salt).
+    const int tileBits = log2Floor(nextPowerOfTwo(maxTiles));
+    if (tileBits > 14) {
         error = "the walkable area is too large for its cell size";
         return false;
     }

@@ -161,6 +161,7 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::string& path, Mode mode
     OpenResult result;
     if (!db->readRows(result.entries, error, damaged))
         return damaged ? db->salvage(error) : failure(Status::Failed, error);
+    if (db->writable() && !db->useWriteAheadLog(error)) return failure(Status::Failed, error);
     if (mode == Mode::ReadWrite && !db->prepareWrites(error)) return failure(Status::Failed, error);
     result.status = Status::Opened;
     result.database = std::move(db);
@@ -182,16 +183,21 @@ bool PrefsDatabase::initialiseIfNew(std::string& error, bool& damaged) {
         error = "it is not a preference store of this game";
         return false;
     }
-    if (!writable()) return true;
-    // WAL: a commit appends to the log and a crash leaves the old or the new state.
-    if (!exec("PRAGMA journal_mode = WAL", error) || !exec("PRAGMA synchronous = FULL", error)) return false;
-    if (!fresh) return true;
+    // A file that holds something is changed only once it is known to be sound (see open()):
+    // a damaged one is set aside exactly as it was found.
+    if (!writable() || !fresh) return true;
+    if (!useWriteAheadLog(error)) return false;
     const std::string create = std::string("BEGIN IMMEDIATE; PRAGMA application_id = ") +
                                std::to_string(kApplicationId) + "; PRAGMA user_version = 1; " + kCreateTable +
                                "; COMMIT";
     if (exec(create.c_str(), error)) return true;
     exec("ROLLBACK", error);
     return false;
+}
+
+bool PrefsDatabase::useWriteAheadLog(std::string& error) {
+    // WAL: a commit appends to the log and a crash leaves the old or the new state.
+    return exec("PRAGMA journal_mode = WAL", error) && exec("PRAGMA synchronous = FULL", error);
 }
 
 bool PrefsDatabase::checkSound(std::string& error) {
@@ -201,8 +207,32 @@ bool PrefsDatabase::checkSound(std::string& error) {
         return false;
     }
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (verdict && std::string_view(verdict) == "ok") return true;
-    error = std::string("the integrity check failed: ") + (verdict ? verdict : "no answer");
+    if (!verdict || std::string_view(verdict) != "ok") {
+        error = std::string("the integrity check failed: ") + (verdict ? verdict : "no answer");
+        return false;
+    }
+    return checkSchema(error);
+}
+
+bool PrefsDatabase::checkSchema(std::string& error) {
+    // Exactly the one table this game makes: another constraint, trigger or table could refuse
+    // every write, and the game would never save again.
+    Statement schema(db_, "SELECT type, name, sql FROM sqlite_schema");
+    int objects = 0;
+    bool ours = false;
+    while (schema.ok() && schema.step() == SQLITE_ROW) {
+        ++objects;
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), 1));
+        const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), 2));
+        ours = ours ||
+               (name && sql && std::string_view(name) == "prefs" && std::string_view(sql) == kCreateTable);
+    }
+    if (schema.rc() != SQLITE_DONE) {
+        error = lastError();
+        return false;
+    }
+    if (objects == 1 && ours) return true;
+    error = "its tables are not the ones this game writes";
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/CameraNoise.h"
+#include "engine/render/ScreenComfort.h"
 #include "engine/render/VirtualCamera.h"
 
 namespace engine {
@@ -39,7 +40,11 @@ const CameraNoise* Camera::shake() const {
 Vec3 Camera::viewPosition() const {
     const Vec3 at = transform().position();
     const CameraNoise* noise = shake();
-    return noise ? at + transform().rotation() * noise->offsetAt(world().time().time) : at;
+    if (!noise) return at;
+    // The player may have asked for less shaking.
+    const double now = world().time().time;
+    const ScreenComfort* comfort = ScreenComfort::find(world());
+    return at + transform().rotation() * (comfort ? comfort->shakeOffset(*noise, now) : noise->offsetAt(now));
 }
 
 Vec2 Camera::screenSize() const {

@@ -7,11 +7,8 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/CameraNoise.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ScreenComfort.h"
-#include "engine/render/VirtualCamera.h"
 
 namespace engine {
 
@@ -35,20 +32,6 @@ Vec3 rgb(const Color& c) {
     return {c.r, c.g, c.b};
 }
 
-// The shake of the live virtual camera: the enabled one of highest priority with a noise stage.
-Vec3 cameraShake(const World& world) {
-    const VirtualCamera* live = nullptr;
-    world.forEachActive<VirtualCamera>([&](const VirtualCamera& v) {
-        if (!live || v.priority > live->priority) live = &v;
-    });
-    const CameraNoise* noise = live ? live->noise() : nullptr;
-    if (!noise || !noise->isActiveAndEnabled() || noise->amplitudeGain == 0.f) return Vec3(0.f);
-    // The player may have asked for less shaking.
-    if (const ScreenComfort* comfort = ScreenComfort::find(world))
-        return comfort->shakeOffset(*noise, world.time().time);
-    return noise->offsetAt(world.time().time);
-}
-
 }  // namespace
 
 void DrawList::gather(const World& world, int maxLights) {
@@ -63,7 +46,7 @@ void DrawList::gatherView(const World& world) {
     view.hasCamera = camera != nullptr;
     if (!camera) return;
     view.rotation = camera->transform().rotation();
-    view.position = camera->transform().position() + view.rotation * cameraShake(world);
+    view.position = camera->viewPosition();  // shaken by the live virtual camera, as its mappings are
     view.fieldOfView = camera->fieldOfView;
     view.nearPlane = camera->nearClipPlane;
     view.farPlane = camera->farClipPlane;

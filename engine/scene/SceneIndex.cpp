@@ -76,6 +76,7 @@ bool SceneIndex::load(const std::filesystem::path& indexFile, LoadError& error) 
         std::string name = e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>() : file;
         entries_[index] = Entry{std::move(name), folder / file, (folder / file).string(), folder / "prefabs"};
     }
+    folder_ = folder;
     return true;
 }
 

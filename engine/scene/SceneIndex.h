@@ -34,11 +34,14 @@ class SceneIndex {
     /// Gives the registry a builder for every listed scene. A scene file is read when the
     /// scene loads; one with a fault builds nothing and is reported to onError.
     void install(SceneRegistry& registry, ErrorHandler onError) const;
+    /// The folder of the index file (empty before a load).
+    const std::filesystem::path& folder() const { return folder_; }
     /// Checks every listed scene file that exists; returns the faults found.
     std::vector<LoadError> checkExisting() const;
 
   private:
     std::array<std::optional<Entry>, 13> entries_;
+    std::filesystem::path folder_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/nav/Navigation.h"
@@ -15,6 +17,22 @@
 
 namespace engine {
 
+namespace {
+
+// The sound recipes sit beside the scenes' folder (content/sounds.json); without the file the
+// clips keep the lengths their scenes give. A faulty file is reported and leaves them so too.
+void loadSounds(World& world, const SceneIndex& index) {
+    SoundBank& bank = SoundBank::of(world);
+    if (index.folder().empty()) return;
+    const std::filesystem::path file = index.folder().parent_path() / "sounds.json";
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return;
+    std::string error;
+    if (!bank.load(file, error)) Log::write(error);
+}
+
+}  // namespace
+
 std::unique_ptr<World> WorldFactory::create(Prefs* prefs, const SceneIndex& index,
                                             SceneIndex::ErrorHandler onError) {
     auto world = std::make_unique<World>(prefs);
@@ -25,6 +43,7 @@ std::unique_ptr<World> WorldFactory::create(Prefs* prefs, const SceneIndex& inde
     world->addSystem<Navigation>();
     AnimationSystem::of(*world);
     AudioSystem::of(*world);
+    loadSounds(*world, index);
     VideoSystem::of(*world);
     QualitySettings::of(*world);
     ScreenLayout::of(*world);

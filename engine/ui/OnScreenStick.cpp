@@ -60,7 +60,8 @@ void OnScreenStick::onPointerUp(const PointerEvent&) {
 }
 
 void OnScreenStick::placeHandle() {
-    if (RectTransform* h = handle.get()) h->anchoredPosition = input_ * radius() * handleRange;
+    if (RectTransform* h = handle.get())
+        h->anchoredPosition = h->anchoredDelta(input_ * radius() * handleRange);
 }
 
 void OnScreenStick::moveBaseTo(Vec2 screenPoint) {
@@ -68,7 +69,7 @@ void OnScreenStick::moveBaseTo(Vec2 screenPoint) {
     if (!base) return;
     const Vec2 centre = base->screenRect().center();
     const float scale = base->scaleFactor();
-    if (scale > 0.f) base->anchoredPosition += (screenPoint - centre) / scale;
+    if (scale > 0.f) base->anchoredPosition += base->anchoredDelta((screenPoint - centre) / scale);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@ NW_REGISTER(RectTransform) {
     type.field("pivot", &RectTransform::pivot);
     type.field("anchoredPosition", &RectTransform::anchoredPosition);
     type.field("sizeDelta", &RectTransform::sizeDelta);
+    type.field("ignoresSafeArea", &RectTransform::ignoresSafeArea);
 }
 
 const RectTransform* RectTransform::parentRect() const {
@@ -39,7 +40,10 @@ bool RectTransform::mirrored() const {
 ScreenRect RectTransform::canvasRect() const {
     if (const Canvas* own = gameObject().getComponent<Canvas>()) return own->layoutRect();
     ScreenRect parent;
-    if (const RectTransform* p = parentRect()) {
+    const RectTransform* p = parentRect();
+    if (ignoresSafeArea && (!p || p->gameObject().getComponent<Canvas>())) {
+        parent.max = Input::screenSizeOf(world()) / scaleFactor();
+    } else if (p) {
         parent = p->canvasRect();
     } else if (const Canvas* c = canvas()) {
         parent = c->layoutRect();
@@ -75,12 +79,14 @@ Vec3 RectTransform::screenPosition() const {
     return Vec3(r.min + r.size() * at, depth);
 }
 
+Vec2 RectTransform::anchoredDelta(Vec2 screenDelta) const {
+    return mirrored() ? Vec2(-screenDelta.x, screenDelta.y) : screenDelta;  // mirrored x runs the other way
+}
+
 void RectTransform::setScreenPosition(const Vec3& pixels) {
     const Vec3 now = screenPosition();
     const float scale = scaleFactor();
-    Vec2 shift = (Vec2(pixels) - Vec2(now)) / scale;
-    if (mirrored()) shift.x = -shift.x;  // a mirrored element moves against its own x
-    anchoredPosition += shift;
+    anchoredPosition += anchoredDelta((Vec2(pixels) - Vec2(now)) / scale);
     depth = pixels.z;
 }
 

@@ -22,6 +22,9 @@ class RectTransform : public Component {
     Vec2 anchoredPosition{0.f};
     /// Size added to the anchor box's size.
     Vec2 sizeDelta{100.f, 100.f};
+    /// On a canvas that keeps inside the safe area, this direct child is laid out against the
+    /// whole screen all the same (full-screen fades and overlays).
+    bool ignoresSafeArea = false;
     /// Depth kept with the position (the third coordinate of a screen point).
     float depth = 0.f;
 
@@ -31,6 +34,9 @@ class RectTransform : public Component {
     ScreenRect screenRect() const;
     /// The pivot's screen position in pixels, with depth as z.
     Vec3 screenPosition() const;
+    /// The change of anchoredPosition that moves the element by a delta in screen directions
+    /// (canvas units): x turns round on a canvas mirrored for the left hand.
+    Vec2 anchoredDelta(Vec2 screenDelta) const;
     /// Moves the element so that its pivot lands on a screen point (pixels); z becomes the depth.
     void setScreenPosition(const Vec3& pixels);
     /// True when a screen point (pixels) lies inside the rectangle.

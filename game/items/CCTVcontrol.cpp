@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/Counting.h"
 #include "game/Visibility.h"
 #include "game/state/HeldKeys.h"
 #include "game/state/Keys.h"
@@ -50,7 +51,7 @@ void CCTVcontrol::Save() {
 }
 
 void CCTVcontrol::CCTVapp() {
-    if (Store::stage(world()) == 3) StoryData::Story += 1;
+    if (Store::stage(world()) == 3) StoryData::Story = Counting::raised(StoryData::Story);
     Save();
     Visibility::set(cctvholder, true);
     Visibility::set(cctvpanel, true);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/anim/Animator.h"
+#include "engine/character/FirstPersonController.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
@@ -55,6 +56,7 @@ NW_REGISTER(ComputerUi) {
     type.field("isincctv", &ComputerUi::isincctv);
     type.field("textnotes", &ComputerUi::textnotes);
     type.field("diary", &ComputerUi::diary);
+    type.field("firstPerson_cons", &ComputerUi::firstPerson_cons);
     type.field("datasettings", &ComputerUi::datasettings);
     type.field("inventory", &ComputerUi::inventory);
     type.field("cTVcontrol", &ComputerUi::cTVcontrol);
@@ -107,12 +109,18 @@ void ComputerUi::Monitor() {
     Visibility::set(mainpanel, true);
     notconnected = true;
     isincctv = true;
+    freezeView(true);
+}
+
+void ComputerUi::freezeView(bool frozen) {
+    if (firstPerson_cons) firstPerson_cons->PauseRotate = frozen;
 }
 
 void ComputerUi::Close() {
     if (!notconnected) return;
     Delayclosed();
     isincctv = false;
+    freezeView(false);
 }
 
 void ComputerUi::Delayclosed() {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Animator;
+class FirstPersonController;
 class Image;
 }  // namespace engine
 
@@ -42,6 +43,9 @@ class ComputerUi : public engine::Component {
     std::vector<engine::ObjectRef> textnotes;
     /// The diary entries, shown by the stored "Notes".
     std::vector<engine::ObjectRef> diary;
+    /// The player's controller: its PauseRotate turns the view at the frozen-view speed while
+    /// the screen is open.
+    engine::Ref<engine::FirstPersonController> firstPerson_cons;
     /// The in-game settings component, disabled while the screen is open.
     engine::Ref<Ingamesettingcontrol> datasettings;
     /// The inventory component, disabled while the screen is open.
@@ -80,6 +84,7 @@ class ComputerUi : public engine::Component {
     void showCaseFiles();
     void showDiary();
     void setSidePanelsEnabled(bool enabled);
+    void freezeView(bool frozen);
 };
 
 }  // namespace game

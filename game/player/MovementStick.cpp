@@ -51,7 +51,7 @@ void MovementStick::handleInput(float magnitude, engine::Vec2 direction, engine:
     // displacement holds, so a finger held still keeps the player walking.
     if (magnitude > moveThreshold) {
         difference = direction * (magnitude - moveThreshold) * radius;
-        if (RectTransform* base = background.get()) base->anchoredPosition += difference;
+        if (RectTransform* base = background.get()) base->anchoredPosition += base->anchoredDelta(difference);
     }
 }
 

@@ -39,10 +39,13 @@ size_t stateHash(const engine::World& world) {
         if (const auto* label = o->getComponent<engine::Label>())
             mix(h, std::hash<std::string>{}(label->text));
     }
+    // Where the random source stands: the draws of the run (footsteps and the like) follow its seed.
+    engine::Random after = world.random();
+    mix(h, static_cast<size_t>(after.uniformInt(0, INT32_MAX)));
     return h;
 }
 
-size_t playPrologue() {
+size_t playPrologue(uint32_t seed = engine::Random::kDefaultSeed) {
     const std::filesystem::path root(NW_SOURCE_DIR);
     std::string error;
     const auto script = app::Script::load((root / "tests/stories/prologue.txt").string(), error);
@@ -50,6 +53,7 @@ size_t playPrologue() {
     if (!script) return 0;
     app::RunOptions options;
     options.indexPath = (root / "content/scenes/index.json").string();
+    options.seed = seed;
     std::FILE* out = std::tmpfile();
     size_t hash = 0;
     {
@@ -61,11 +65,44 @@ size_t playPrologue() {
     return hash;
 }
 
+// The hunt on the arena: every frame's state folded into one hash, so that the ghosts' walks,
+// their avoidance of one another, the noise and the death repeat frame for frame.
+size_t playHunt() {
+    const std::filesystem::path root(NW_SOURCE_DIR);
+    std::string error;
+    const auto script = app::Script::load((root / "tests/stories/hunt.txt").string(), error);
+    EXPECT_TRUE(script) << error;
+    if (!script) return 0;
+    app::RunOptions options;
+    options.indexPath = (root / "tests/fixtures/arena/index.json").string();
+    options.scene = 4;
+    std::FILE* out = std::tmpfile();
+    size_t hash = 0;
+    {
+        app::Runner runner(options, out);
+        runner.onFrame([&hash](const engine::World& w) { mix(hash, stateHash(w)); });
+        EXPECT_EQ(runner.run(*script), app::Runner::kOk);
+    }
+    std::fclose(out);
+    return hash;
+}
+
+TEST(Determinism, TheHuntOnTheArenaRepeatsFrameForFrame) {
+    const size_t first = playHunt();
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(first, playHunt());
+}
+
 TEST(Determinism, ThePrologueRoadRepeatsExactly) {
     const size_t first = playPrologue();  // each run on a fresh temporary store of its own
     const size_t second = playPrologue();
     EXPECT_NE(first, 0u);
     EXPECT_EQ(first, second);
+}
+
+TEST(Determinism, TheSeedDecidesTheDrawsOfTheRoad) {
+    EXPECT_EQ(playPrologue(7), playPrologue(7));
+    EXPECT_NE(playPrologue(7), playPrologue(8)) << "the prologue's footsteps draw from the seeded source";
 }
 
 }  // namespace

@@ -35,13 +35,15 @@ TEST(ScriptParse, FaultsGiveTheLineAndTheReason) {
         {"expect log \"open", "line 1: a quoted text is not closed"},
         {"expect active Door maybe", "line 1: expected true or false, got \"maybe\""},
         {"expect colour Door",
-         "line 1: unknown expectation \"colour\" (stage, scene, label, active, pref, log, near, facing, slider, timescale, rect or shown)"},
+         "line 1: unknown expectation \"colour\" (stage, scene, label, active, pref, log, near, facing, "
+         "slider, timescale, rect, shown or field)"},
         {"pref set Lang text 3", "line 1: pref set needs int or float, got \"text\""},
         {"pref set Lang int 3.5", "line 1: bad number \"3.5\" for the value"},
         {"shake 0", "line 1: shake needs 1 frame or more"},
         {"slide Bar 1.5", "line 1: slide needs a fraction from 0 to 1"},
         {"restart -1", "line 1: restart needs a scene index of 0 or more"},
         {"expect rect Button 1 2 3", "line 1: usage: expect rect NAME X0 Y0 X1 Y1"},
+        {"expect field Player moveSpeed", "line 1: usage: expect field NAME FIELD VALUE"},
         {"pref set K float 1e300",
          "line 1: \"1e300\" for the value is not a value a float can hold (0, or 1.2e-38 to 3.4e38 in size)"},
         {"pref set K float -1e-50",
@@ -161,6 +163,27 @@ TEST_F(RunnerView, UnknownNameIsAScriptErrorAndAHiddenWidgetFailsThePress) {
 
 constexpr int kWalk = 3;
 
+// expect field reads the first component with that field: a number within 1e-4, a bool, a text.
+TEST_F(RunnerView, ExpectFieldReadsAComponentsFieldByItsSceneName) {
+    struct Case {
+        const char* script;
+        int exit;
+    };
+    for (const Case& c :
+         {Case{"expect field Player moveSpeed 2\nexpect field Player height 1.80001\n"
+               "expect field Player PauseRotate false\nexpect field Player controlScheme Touch\n",
+               app::Runner::kOk},
+          Case{"expect field Player moveSpeed 2.1\n", app::Runner::kFailed},
+          Case{"expect field Player PauseRotate 0\n", app::Runner::kFailed},
+          Case{"expect field Player cameraTarget Eyes\n", app::Runner::kFailed},
+          Case{"expect field Player nothing 1\n", app::Runner::kFailed},
+          Case{"expect field Nobody moveSpeed 2\n", app::Runner::kBadInput}}) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(run(c.script, 1.f / 60.f, 3), c.exit);
+        TearDown();
+    }
+}
+
 TEST_F(RunnerView, StickWalksThePlayerAndExpectNearMeasuresFromTheView) {
     ASSERT_EQ(run("stick 0 1 for 1s\nexpect near NorthPost 4.2\n", 1.f / 60.f, kWalk), app::Runner::kOk);
     const engine::Vec3 at = runner->world()->findObject("Player")->transform().position();
@@ -235,6 +258,13 @@ TEST_F(RunnerView, AQuitWithLinesLeftFailsNamingTheNextLine) {
         << printed();
     TearDown();
     EXPECT_EQ(run("press QuitButton\nwait 3\n"), app::Runner::kOk) << "a quit in the last line plays it all";
+}
+
+TEST_F(RunnerView, RestartStartsANewGameAtTheIntroOnTheStoreAsItWasLeft) {
+    EXPECT_EQ(run("press SaveButton\nwait 2\nrestart\nexpect scene 0\nexpect pref Progressing 3\n"),
+              app::Runner::kOk)
+        << printed();
+    EXPECT_NE(printed().find("restart\n[0 0.000s] scene 0 loaded"), std::string::npos) << printed();
 }
 
 TEST_F(RunnerView, WaitsTooLongToPlayAreRefusedBeforeTheStart) {

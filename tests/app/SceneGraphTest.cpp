@@ -96,8 +96,8 @@ TEST_F(SceneGraphTest, EveryDestinationHasADoorSomewhere) {
             << "no door with destination " << destination << " (scene " << scene << ")";
 }
 
-// Follows each story through its `expect scene` lines: a `press` or `look` names an object of
-// the scene the story last said it was in (scene 0 before the first such line).
+// Follows each story through its `expect scene` and `restart` lines: a `press` or `look` names an
+// object of the scene the story last said it was in (scene 0 at the start and after a restart).
 TEST_F(SceneGraphTest, EveryNameTheStoriesUseExistsInTheirScene) {
     int checked = 0;
     for (const auto& file : fs::directory_iterator(fs::path(NW_SOURCE_DIR) / "tests/stories")) {
@@ -110,6 +110,7 @@ TEST_F(SceneGraphTest, EveryNameTheStoriesUseExistsInTheirScene) {
             std::string command, argument;
             words >> command >> argument;
             if (command == "expect" && argument == "scene") words >> scene;
+            if (command == "restart") scene = argument.empty() ? 0 : std::stoi(argument);
             if (command != "press" && command != "look") continue;
             SCOPED_TRACE(file.path().filename().string() + ": line " + std::to_string(number));
             ASSERT_TRUE(builds(scene)) << "scene " << scene;

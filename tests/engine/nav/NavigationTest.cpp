@@ -138,7 +138,7 @@ TEST_P(StoppingDistanceTest, OnArrivalTheRemainingDistanceIsWithinTheStoppingDis
     agent->stoppingDistance = GetParam();
     agent->setDestination({0, 0, 5});
     walkUntilArrived();
-    EXPECT_LE(agent->remainingDistance(), GetParam() + 1e-3f);
+    EXPECT_LE(agent->remainingDistance(), GetParam()) << "arrived, as a patrol compares it";
     EXPECT_GT(agent->remainingDistance(), GetParam() - 0.05f) << "it stops there, not further on";
     const Vec3 left = Vec3(0, 0, 5) - position();
     EXPECT_NEAR(std::hypot(left.x, left.z), GetParam(), 0.1f);
@@ -287,6 +287,26 @@ TEST_F(DoorTest, ADoorClosingOnAWalkingAgentStopsItAtTheDoor) {
     walkUntilArrived();
     EXPECT_EQ(agent->pathStatus(), engine::NavMeshPathStatus::Partial);
     EXPECT_LT(position().z, -0.3f) << "it waits on its own side";
+}
+
+TEST(NavigationTooLarge, AWalkableAreaTooLargeForItsCellsIsRefusedWithAReason) {
+    engine::Log::clear();
+    engine::World world;
+    world.addSystem<engine::PhysicsWorld>();
+    auto& navigation = world.addSystem<engine::Navigation>();
+    world.scenes().set(0, "huge", [](engine::World& w, std::string&) {
+        engine::GameObject& level = w.createObject("Level");
+        level.addComponent<engine::NavMeshSurface>().cellSize = 0.05f;
+        engine::GameObject& floor = w.createObject("Floor", &level);
+        floor.transform().setPosition({0, -0.5f, 0});
+        floor.addComponent<engine::BoxCollider>().size = {4000, 1, 4000};
+        return true;
+    });
+    world.startAt(0);
+    EXPECT_FALSE(navigation.mesh().ready());
+    ASSERT_FALSE(engine::Log::lines().empty());
+    EXPECT_EQ(engine::Log::lines().back(),
+              "navigation mesh of scene 0 not built: the walkable area is too large for its cell size");
 }
 
 TEST(NavigationWithoutSurface, ASceneWithoutASurfaceHasNoMeshAndAgentsStandStill) {

@@ -7,7 +7,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/ScreenComfort.h"
 #include "engine/render/VirtualCamera.h"
 
 using namespace engine;
@@ -166,6 +168,21 @@ TEST_F(CameraShakeTest, TheGainShakesTheMainViewAndTheMappingFollowsIt) {
                             Vec2(view->worldToScreenPoint(ray.origin))),
                 0.f, 1e-2f)
         << "rays and the mapping agree on the shaken view";
+}
+
+TEST_F(CameraShakeTest, AskingForLessShakingShrinksTheViewsShakeAndTheDrawnViewIsTheMappedOne) {
+    noise->amplitudeGain = 1.f;
+    world.stepFrames(7);
+    const Vec3 full = noise->offsetAt(world.time().time);
+    ScreenComfort& comfort = ScreenComfort::of(world);
+    comfort.reduceFlashing = true;
+    const Vec3 reduced = view->viewPosition() - view->transform().position();
+    EXPECT_EQ(reduced, comfort.shakeOffset(*noise, world.time().time));
+    EXPECT_GT(glm::length(reduced), 0.f);
+    EXPECT_LT(glm::length(reduced), glm::length(full));
+    DrawList list;
+    list.gather(world, 4);
+    EXPECT_EQ(list.view.position, view->viewPosition()) << "what is drawn is what is mapped";
 }
 
 TEST_F(CameraShakeTest, TheLiveVirtualCameraIsTheOneOfHighestPriority) {

@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenLayout.h"
 
 using namespace engine;
 
@@ -112,6 +113,44 @@ TEST_F(OnScreenStickTest, AStickWithoutABaseOrWithAFlatOneReadsNothing) {
     EXPECT_EQ(stick->input(), Vec2(0));
     stick->background = nullptr;
     EXPECT_EQ(stick->radius(), Vec2(0));
+}
+
+}  // namespace
+
+namespace {
+
+// In the left-handed layout the stick sits mirrored; pushing right still reads right, and the
+// handle is drawn on the finger's side.
+TEST(OnScreenStickMirrored, ReadsScreenDirectionsAndDrawsTheHandleUnderTheFinger) {
+    World world;
+    Input& input = world.addSystem<Input>();  // 1920x1080
+    world.addSystem<EventSystem>();
+    world.addSystem<ScreenLayout>().mirrored = true;
+    GameObject& canvas = world.createObject("Canvas");
+    canvas.addComponent<Canvas>().mirrorsForLeftHand = true;
+    canvas.addComponent<RectTransform>();
+    GameObject& area = world.createObject("StickArea", &canvas);
+    auto& areaRect = area.addComponent<RectTransform>();
+    areaRect.anchorMin = areaRect.anchorMax = {0, 0};
+    areaRect.anchoredPosition = {300, 300};  // drawn at x 1620 once mirrored
+    areaRect.sizeDelta = {600, 600};
+    auto& stick = area.addComponent<OnScreenStick>();
+    GameObject& base = world.createObject("Base", &area);
+    auto& baseRect = base.addComponent<RectTransform>();
+    baseRect.sizeDelta = {200, 200};
+    GameObject& knob = world.createObject("Handle", &base);
+    auto& knobRect = knob.addComponent<RectTransform>();
+    knobRect.sizeDelta = {80, 80};
+    stick.background = &baseRect;
+    stick.handle = &knobRect;
+    world.step();
+    ASSERT_NEAR(baseRect.screenRect().center().x, 1620.f, 1e-3f);
+    const int finger = input.touchDown({1620, 300});
+    world.step();
+    input.touchMove(finger, {1670, 300});  // half a radius to the right
+    world.step();
+    EXPECT_NEAR(stick.input().x, 0.5f, 1e-5f);
+    EXPECT_NEAR(knobRect.screenRect().center().x, 1670.f, 1e-3f);
 }
 
 }  // namespace

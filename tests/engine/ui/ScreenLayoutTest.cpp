@@ -58,6 +58,18 @@ TEST_F(ScreenLayoutTest, SafeAreaMovesEdgeWidgetsInward) {
     expectRect(s.screenRect(), {{58, 37}, {158, 137}});
 }
 
+TEST_F(ScreenLayoutTest, FullScreenOverlaysMayIgnoreTheSafeArea) {
+    canvas.keepsInsideSafeArea = true;
+    layout.setSafeArea(0.05f);
+    RectTransform& fade = element(root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform& inner = element(fade.gameObject(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {10, 10});
+    inner.ignoresSafeArea = true;  // only a direct child of the canvas leaves the margin
+    expectRect(fade.screenRect(), {{96, 54}, {1824, 1026}});
+    fade.ignoresSafeArea = true;
+    expectRect(fade.screenRect(), {{0, 0}, {1920, 1080}});
+    expectRect(inner.screenRect(), {{0, 0}, {10, 10}});
+}
+
 TEST_F(ScreenLayoutTest, SafeAreaIsHeldInsideItsRange) {
     for (auto [asked, kept] : {std::pair{0.2f, 0.05f}, {-0.1f, 0.f}, {0.03f, 0.03f}, {NAN, 0.f}}) {
         layout.setSafeArea(asked);

@@ -9,6 +9,7 @@
 #include "game/ghosts/Noise.h"
 #include "game/ghosts/Outsidertrigger.h"
 #include "game/interaction/Piecking.h"
+#include "game/player/Look.h"
 #include "tests/game/ghosts/ArenaWorld.h"
 
 namespace {
@@ -26,6 +27,7 @@ class NoiseTest : public gametest::ArenaWorld {
     void startQuiet() {
         start();
         object("NoiseGhost").setActive(false);
+        component<game::Look>("Player").setEnabled(false);  // the test drives the input itself
         putPlayer({-13, 0, -13});
         world->stepFrames(5);
     }

@@ -44,13 +44,13 @@ struct Clue {
 
 const std::vector<Clue>& clues() {
     static const std::vector<Clue> table = {
+        // Sella Tolvane: her birth year.
+        {0, 0, 3, [](const std::vector<Date>& d) { return d.at(0).year; }},
         // Dr. Vessaly, the ground-floor gate: the first two digits of her birthday, then the last
         // two of her birth year.
-        {0, 1, 0, [](const std::vector<Date>& d) { return d.at(0).month + d.at(0).year.substr(2); }},
+        {1, 1, 0, [](const std::vector<Date>& d) { return d.at(0).month + d.at(0).year.substr(2); }},
         // Dr. Orlenby: D, the fourth letter, for doctor, then his birth year.
-        {1, 2, 1, [](const std::vector<Date>& d) { return "4" + d.at(0).year; }},
-        // Sella Tolvane: her birth year.
-        {2, 0, 3, [](const std::vector<Date>& d) { return d.at(0).year; }},
+        {2, 2, 1, [](const std::vector<Date>& d) { return "4" + d.at(0).year; }},
         // Harlan Prenwick: his daughter's birth month and day, then his wife's birth year.
         {3, 3, 2, [](const std::vector<Date>& d) { return d.at(1).month + d.at(1).day + d.at(2).year; }},
     };
@@ -112,7 +112,7 @@ TEST(ClueCodes, EachNoteNamesThePersonOfItsProfileInEveryLanguage) {
 
 TEST(ClueCodes, TheHintsThatGiveDigitsAgreeWithTheCodes) {
     // Orlenby's note guesses the leading digits in every language.
-    const std::string orlenby = codeOfGate(1);
+    const std::string orlenby = codeOfGate(2);
     for (const std::string& form : Texts::ClueNotes[2].forms)
         EXPECT_NE(form.find(orlenby.substr(0, 2)), std::string::npos) << form;
     // Vessaly's birthday reads the same day-first or month-first, so "the first two digits of

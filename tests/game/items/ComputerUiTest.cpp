@@ -2,6 +2,7 @@
 // case files and diary entries by the store, the folders and the CCTV app.
 
 #include "engine/anim/Animator.h"
+#include "engine/character/FirstPersonController.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/items/CCTVcontrol.h"
@@ -44,6 +45,8 @@ class ComputerUiTest : public ItemScene {
         cctv->cctvpanel = object("cctvpanel");
         cctv->cameras = objects("view", 5);
         computer->cTVcontrol = cctv;
+        controller = &world.createObject("player").addComponent<engine::FirstPersonController>();
+        computer->firstPerson_cons = controller;
         world.step();
     }
 
@@ -59,6 +62,7 @@ class ComputerUiTest : public ItemScene {
     DisplayInventory* inventory = nullptr;
     game::Ingamesettingcontrol* settings = nullptr;
     game::CCTVcontrol* cctv = nullptr;
+    engine::FirstPersonController* controller = nullptr;
 };
 
 TEST_F(ComputerUiTest, StartsClosed) {
@@ -76,6 +80,7 @@ TEST_F(ComputerUiTest, OpeningSwitchesTheInventoryAndSettingsOff) {
     EXPECT_TRUE(computer->isincctv);
     EXPECT_FALSE(inventory->enabled());
     EXPECT_FALSE(settings->enabled());
+    EXPECT_TRUE(controller->PauseRotate) << "the view turns at the frozen-view speed";
 }
 
 TEST_F(ComputerUiTest, ClosingHidesEverythingAndReconnectsASecondLater) {
@@ -94,6 +99,7 @@ TEST_F(ComputerUiTest, ClosingHidesEverythingAndReconnectsASecondLater) {
     EXPECT_TRUE(inventory->enabled());
     EXPECT_TRUE(settings->enabled());
     EXPECT_FALSE(computer->isincctv);
+    EXPECT_FALSE(controller->PauseRotate);
     EXPECT_TRUE(computer->notconnected) << "still for one second";
     stepSeconds(0.9f);
     EXPECT_TRUE(computer->notconnected);
@@ -118,7 +124,9 @@ TEST_F(ComputerUiTest, ClosingUnplugsWithNoToolInTheHandElseLogsHandle) {
 
 TEST_F(ComputerUiTest, CloseDoesNothingOnceDisconnected) {
     computer->mainpanel->setActive(true);
+    controller->PauseRotate = true;  // frozen by something else, the pause for one
     computer->Close();
+    EXPECT_TRUE(controller->PauseRotate);
     EXPECT_EQ(logged("Handle"), 0);
     EXPECT_EQ(unplug->currentState(), "");
     EXPECT_FALSE(computer->isInvoking("falseit"));

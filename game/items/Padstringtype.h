@@ -1,0 +1,28 @@
+#pragma once
+// One key of a padlock's keypad.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+/// A keypad key: a press types its text into the live padlock and clicks.
+class Padstringtype : public engine::Component {
+    NW_COMPONENT(Padstringtype)
+  public:
+    /// The text this key types, normally one digit.
+    std::string keyValue;
+    /// Played on each press.
+    engine::Ref<engine::AudioSource> click;
+
+    /// Types keyValue into the live padlock, then clicks (also bindable to an on-screen button).
+    void Pressed();
+};
+
+}  // namespace game
