@@ -207,8 +207,32 @@ bool PrefsDatabase::checkSound(std::string& error) {
         return false;
     }
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (verdict && std::string_view(verdict) == "ok") return true;
-    error = std::string("the integrity check failed: ") + (verdict ? verdict : "no answer");
+    if (!verdict || std::string_view(verdict) != "ok") {
+        error = std::string("the integrity check failed: ") + (verdict ? verdict : "no answer");
+        return false;
+    }
+    return checkSchema(error);
+}
+
+bool PrefsDatabase::checkSchema(std::string& error) {
+    // Exactly the one table this game makes: another constraint, trigger or table could refuse
+    // every write, and the game would never save again.
+    Statement schema(db_, "SELECT type, name, sql FROM sqlite_schema");
+    int objects = 0;
+    bool ours = false;
+    while (schema.ok() && schema.step() == SQLITE_ROW) {
+        ++objects;
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), 1));
+        const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), 2));
+        ours = ours ||
+               (name && sql && std::string_view(name) == "prefs" && std::string_view(sql) == kCreateTable);
+    }
+    if (schema.rc() != SQLITE_DONE) {
+        error = lastError();
+        return false;
+    }
+    if (objects == 1 && ours) return true;
+    error = "its tables are not the ones this game writes";
     return false;
 }
 

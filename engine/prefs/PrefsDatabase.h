@@ -61,6 +61,7 @@ class PrefsDatabase {
     bool initialiseIfNew(std::string& error, bool& damaged);
     bool useWriteAheadLog(std::string& error);
     bool checkSound(std::string& error);
+    bool checkSchema(std::string& error);
     bool readRows(std::vector<PrefsEntry>& out, std::string& error, bool& damaged);
     OpenResult salvage(std::string reason);
     bool scanSoundRows(const char* order, std::map<std::string, PrefsValue>& sound,

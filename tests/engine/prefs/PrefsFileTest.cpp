@@ -106,6 +106,19 @@ void strangeRowInRollbackJournal(const std::string& path) {
     runSql(path, "PRAGMA journal_mode = DELETE");
 }
 
+// Stores of this game whose table refuses every write: a changed constraint (on an empty
+// table, so that no row breaks it), or a trigger.
+void tableThatRefusesWrites(const std::string& path) {
+    { Prefs::open(path); }
+    runSql(path,
+           "PRAGMA writable_schema = ON; "
+           "UPDATE sqlite_schema SET sql = replace(sql, '''int''', '''flo''') WHERE name = 'prefs'");
+}
+void triggerThatRefusesWrites(const std::string& path) {
+    { Prefs::open(path)->setInt("Progressing", 3); }
+    runSql(path, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+}
+
 void storeWithAValueOutOfRange(const std::string& path) {
     { Prefs::open(path)->setInt("Progressing", 3); }
     runSql(path, "UPDATE prefs SET value = 5000000000 WHERE key = 'Progressing'");
@@ -174,6 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
                     strangeRowInRollbackJournal,
                     {{"Progressing", 3}},
                     "1 value that read soundly was kept (dropped: 1 row holding no valid value)"},
+        UnsoundFile{
+            "TableThatRefusesWrites", tableThatRefusesWrites, {}, "the game starts from an empty store"},
+        UnsoundFile{"TriggerThatRefusesWrites",
+                    triggerThatRefusesWrites,
+                    {{"Progressing", 3}},
+                    "1 value that read soundly was kept"},
         UnsoundFile{"ValueOutOfRange",
                     storeWithAValueOutOfRange,
                     {},
