@@ -14,6 +14,7 @@ std::unique_ptr<FrameCapture> FrameCapture::open(glm::ivec2 size, std::string& e
     WindowOptions options;
     options.size = size;
     options.hidden = true;
+    options.needsDisplay = false;  // SDL's off-screen driver draws as well as any
     std::unique_ptr<GameWindow> window = GameWindow::open(options, error);
     if (!window) return nullptr;
     std::unique_ptr<FrameCapture> capture(new FrameCapture(std::move(window), size));

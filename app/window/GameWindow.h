@@ -15,6 +15,9 @@ struct WindowOptions {
     glm::ivec2 size{1280, 720};
     bool fullscreen = false;
     bool hidden = false;  ///< for screenshots: draw without showing a window
+    /// Refuse SDL's stand-in drivers (offscreen, dummy) unless SDL_VIDEODRIVER asks for them:
+    /// a player needs a window they can see.
+    bool needsDisplay = true;
     std::string title = "Nightward";
 };
 

@@ -1,6 +1,7 @@
 #include "app/window/WindowGame.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -44,6 +45,15 @@ void WindowGame::goToBackground() {
     world_.enterBackground();  // flushes the store
 }
 
+void WindowGame::paceFrame() const {
+    // The player's frame-rate cap (30 saves battery): wait out the rest of the frame's share.
+    const int cap = world_.time().targetFrameRate;
+    if (cap <= 0) return;
+    const auto share = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / cap));
+    std::this_thread::sleep_until(last_ + share);
+}
+
 bool WindowGame::frame() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.sdl(), &w, &h);
@@ -80,7 +90,10 @@ bool WindowGame::frame() {
     renderer_.render(world_, drawable, language());
     window_.swap();
     if (afterFrame_) afterFrame_(world_, held_);
-    if (held_) SDL_Delay(50);  // nothing moves while held: spare the machine
+    if (held_)
+        SDL_Delay(50);  // nothing moves while held: spare the machine
+    else
+        paceFrame();
     return true;
 }
 

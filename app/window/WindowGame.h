@@ -34,6 +34,7 @@ class WindowGame {
   private:
     void goToBackground();
     float frameSeconds();
+    void paceFrame() const;
     int language() const;
 
     GameWindow& window_;

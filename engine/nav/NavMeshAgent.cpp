@@ -111,7 +111,7 @@ void NavMeshAgent::advance(const NavMesh& mesh, float dt, AgentAvoidance& avoida
                            std::span<NavMeshAgent* const> others) {
     sincePlan_ += std::max(dt, 0.f);
     if (!followObject(mesh) || !keepCorridorValid(mesh)) return;
-    if (pending_) updatePath(mesh, dt);
+    if (pending_) updatePath(mesh);
     if (isStopped || corners_.size() < 2 || !(dt > 0.f)) {
         velocity_ = Vec3(0.f);
         currentSpeed_ = isStopped ? 0.f : currentSpeed_;
@@ -197,7 +197,7 @@ bool NavMeshAgent::keepCorridorValid(const NavMesh& mesh) {
 }
 
 // A destination near the planned one slides the corridor's end; anything else plans anew.
-void NavMeshAgent::updatePath(const NavMesh& mesh, float) {
+void NavMeshAgent::updatePath(const NavMesh& mesh) {
     const bool slide = status_ != NavMeshPathStatus::Invalid && corridor_->getPathCount() > 0 &&
                        !corners_.empty() && sincePlan_ < kReplanInterval &&
                        glm::length(destination_ - plannedTarget_) <= kReplanDistance;

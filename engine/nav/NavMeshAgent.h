@@ -100,7 +100,7 @@ class NavMeshAgent : public Component {
     void nudge(const NavMesh& mesh, const Vec3& offset);
     bool followObject(const NavMesh& mesh);
     bool keepCorridorValid(const NavMesh& mesh);
-    void updatePath(const NavMesh& mesh, float dt);
+    void updatePath(const NavMesh& mesh);
     void plan(const NavMesh& mesh);
     void refreshCorners(const NavMesh& mesh);
     float wantedSpeed(float dt);

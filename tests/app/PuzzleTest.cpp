@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,12 +22,14 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneIndex.h"
 #include "engine/scene/WorldFactory.h"
+#include "game/Texts.h"
 #include "game/flow/Scenetransition.h"
 #include "game/interaction/Cantouch.h"
 #include "game/interaction/Gatemanager.h"
 #include "game/interaction/LockerManager.h"
 #include "game/items/Collectables.h"
 #include "game/items/Items.h"
+#include "game/items/Padlock.h"
 #include "game/settings/Activephone.h"
 
 namespace {
@@ -62,6 +65,28 @@ class PuzzleTest : public ::testing::Test {
         ASSERT_TRUE(index_.load(fs::path(NW_SOURCE_DIR) / "content/scenes/index.json", error))
             << error.message();
         for (int scene : kRoadScenes) survey(scene);
+    }
+
+    // Every padlock of the road scenes: its gate number, code and input length.
+    struct Lock {
+        int scene;
+        std::string name;
+        int gate;
+        std::string code;
+        int length;
+    };
+    static std::vector<Lock> padlocks() {
+        std::vector<Lock> locks;
+        for (int scene : kRoadScenes) {
+            auto prefs = engine::Prefs::inMemory();
+            auto world = engine::WorldFactory::create(prefs.get(), index_);
+            if (!world->startAt(scene)) continue;
+            for (const engine::GameObject* o : world->objects())
+                if (const auto* lock = o->getComponent<game::Padlock>())
+                    locks.push_back(
+                        {scene, o->name(), lock->numberofgate, lock->correctPasscode, lock->maxInputLength});
+        }
+        return locks;
     }
 
     // Loads a scene on an empty store at stage 4 and lists what the road needs there.
@@ -214,6 +239,66 @@ TEST_F(PuzzleTest, EveryBarrierOpensWithToolsAndPapersFoundBeforeIt) {
             << "scene " << t.scene << ": " << t.name << " is never reached (guard: " << t.guard << ")";
     }
     for (int gate = 0; gate < 4; ++gate) EXPECT_TRUE(open.count("gate " + std::to_string(gate))) << gate;
+}
+
+// The profile page (Letter's Filecode) whose subject each clue note names, by note (Part of the
+// case-file table: note 0 Tolvane, 1 Vessaly, 2 Orlenby, 3 Prenwick).
+const int kProfileOfNote[] = {3, 0, 1, 2};
+
+// A date "YYYY-MM-DD" that follows the given words in an English profile body.
+std::smatch dateAfter(const std::string& body, const std::string& words) {
+    std::smatch m;
+    std::regex_search(body, m, std::regex(words + R"([^0-9]*(\d{4})-(\d{2})-(\d{2}))"));
+    return m;
+}
+
+// The code each note describes, worked out from the profile page the note points to.
+std::string codeOfNote(int note, const std::string& body) {
+    const std::smatch born = dateAfter(body, "Date of birth");
+    if (born.empty()) return "no date of birth";
+    const std::string year = born[1], month = born[2], day = born[3];
+    switch (note) {
+        case 0:  // her birth year
+            return year;
+        case 1:  // the first two digits of her birthday, then the last two of her birth year
+            return (month + day).substr(0, 2) + year.substr(2);
+        case 2:  // the doctor's D as a number (the fourth letter), then his birth year
+            return "4" + year;
+        case 3: {  // the daughter's birth month and day, then the wife's birth year
+            const std::smatch daughter = dateAfter(body, "Daughter");
+            const std::smatch wife = dateAfter(body, "Wife");
+            if (daughter.empty() || wife.empty()) return "no family dates";
+            return std::string(daughter[2]) + std::string(daughter[3]) + std::string(wife[1]);
+        }
+        default:
+            return "no note";
+    }
+}
+
+// The surname a note or a page names: the last word of its first line, without the full stop.
+std::string surname(const std::string& text) {
+    std::string line = text.substr(0, text.find('\n'));
+    while (!line.empty() && (line.back() == '.' || line.back() == ' ')) line.pop_back();
+    return line.substr(line.rfind(' ') + 1);
+}
+
+TEST_F(PuzzleTest, EveryPadlockCodeFollowsFromItsClueNoteAndTheFileItPointsTo) {
+    const auto locks = padlocks();
+    std::set<int> gates;
+    for (const Lock& lock : locks) {
+        SCOPED_TRACE("scene " + std::to_string(lock.scene) + ": " + lock.name);
+        ASSERT_GE(lock.gate, 0);
+        ASSERT_LT(lock.gate, 4);
+        gates.insert(lock.gate);
+        const std::string& note = game::Texts::ClueNotes[lock.gate].forms[0];
+        const int page = kProfileOfNote[lock.gate];
+        EXPECT_EQ(surname(note), surname(game::Texts::ProfileTitles[page].forms[0]))
+            << "the note and the file name different people";
+        EXPECT_EQ(lock.code, codeOfNote(lock.gate, game::Texts::ProfileBodies[page].forms[0]));
+        EXPECT_EQ(lock.length, static_cast<int>(lock.code.size()))
+            << "the code is compared at the wrong length";
+    }
+    EXPECT_EQ(gates, (std::set<int>{0, 1, 2, 3})) << "every gate has its padlock";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -32,6 +33,7 @@ AlAudioOutput::AlAudioOutput(ALCdevice* device, ALCcontext* context, bool loopba
 }
 
 std::unique_ptr<AlAudioOutput> AlAudioOutput::openDevice(std::string& error) {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);  // the game says itself, in one line, when there is no device
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         error = "no sound device";
