@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <csignal>
 
 #include "app/PlayerGestures.h"
@@ -25,6 +26,12 @@ const engine::Vec2 kScreen{1920.f, 1080.f};
 constexpr float kReach = 1.5f;  // metres from an object the monkey steps to, as a player stands
 // Keys a player's keyboard or a phone's buttons send.
 constexpr std::array<const char*, 9> kKeys = {"escape", "space", "return", "q", "e", "w", "a", "s", "d"};
+
+bool namedForQuitting(const std::string& name) {
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find("quit") != std::string::npos || lower.find("exit") != std::string::npos;
+}
 
 }  // namespace
 
@@ -136,10 +143,13 @@ void Monkey::holdFrames(int frames) {
 }
 
 void Monkey::pressVisibleButton() {
+    // A player out to get on seldom quits: buttons named for quitting are left alone mostly.
+    const bool mayQuit = random_.uniformInt(1, 100) <= 5;
     std::vector<engine::ObjectRef> visible;
     for (engine::Button* b : world_->findAll<engine::Button>()) {
         engine::GameObject& o = b->gameObject();
-        if (b->interactable && engine::EventSystem::takesTaps(o) && engine::EventSystem::screenRectOf(o))
+        if (b->interactable && engine::EventSystem::takesTaps(o) && engine::EventSystem::screenRectOf(o) &&
+            (mayQuit || !namedForQuitting(o.name())))
             visible.push_back(o.ref());
     }
     if (visible.empty()) return tapAnywhere();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/character/FirstPersonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -45,6 +46,9 @@ void PlayerGestures::turnToward(engine::Camera& camera, const engine::GameObject
         const float pitch = -glm::degrees(std::atan2(to.y, flat));
         if (&player != &camera.gameObject()) player.transform().setEulerAngles(engine::Vec3(0.f, yaw, 0.f));
         camera.transform().setEulerAngles(engine::Vec3(pitch, yaw, 0.f));
+        // The controller keeps its own pitch between frames: the next drag goes on from here.
+        auto* controller = player.getComponent<engine::FirstPersonController>();
+        if (controller && controller->cameraTarget.get() == &camera.gameObject()) controller->pitch = pitch;
     }
 }
 

@@ -246,8 +246,10 @@ void PhysicsWorld::placeCollider(Collider& collider, bool wanted) {
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     }
     object.setCollisionFlags(flags);
-    // Triggers and characters must stay awake so that their overlaps are always computed.
-    object.forceActivationState(group == kStaticGroup ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+    // Triggers and characters must stay awake so that their overlaps are always computed. A
+    // static collider sleeps: Bullet then leaves its bounds alone each step (they change only
+    // when it moves, see syncCollider), and anything awake that touches it still collides.
+    object.forceActivationState(group == kStaticGroup ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     collider.placedPosition_ = t.position();
     collider.placedRotation_ = t.rotation();
     object.setWorldTransform(toBullet(t.transformPoint(collider.center), collider.placedRotation_));

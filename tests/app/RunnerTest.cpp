@@ -213,6 +213,13 @@ TEST_F(RunnerView, DragOnThePadTurnsThePlayerAndExpectFacingChecksIt) {
         << "a drag off the pad turns nothing";
 }
 
+TEST_F(RunnerView, ADragAfterLookGoesOnFromTheViewLookLeft) {
+    // look pitches the view down at the low post; a small drag right must keep that pitch.
+    EXPECT_EQ(
+        run("look LowPost\ndrag 1200 500 to 1210 500 over 2\nexpect facing LowPost 4\n", 1.f / 60.f, kWalk),
+        app::Runner::kOk);
+}
+
 TEST_F(RunnerView, GestureCommandsNeedTheirWidgetsAndWellFormedLines) {
     EXPECT_EQ(run("stick 0 1 for 10\n"), app::Runner::kFailed) << "the buttons scene has no stick";
     const ScriptFault cases[] = {
