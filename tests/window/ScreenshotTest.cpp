@@ -39,10 +39,12 @@ class ScreenshotTest : public ::testing::Test {
     std::unique_ptr<app::FrameCapture> capture;
 };
 
-// The prologue with its narration put away, looking at the front door: the torch lights it.
+// The prologue with its narration put away and the torch switched on, looking at the front door.
 constexpr const char* kPrologueAtTheDoor =
     "wait 10\n"
     "press StoryTapButton\n"
+    "wait 2\n"
+    "press TorchButton\n"
     "wait 3\n"
     "look FrontDoor\n"
     "wait 5\n";
