@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bench/Hunter.h"
 #include "bench/RatioReporter.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -22,22 +23,6 @@ namespace {
 using engine::Vec3;
 
 constexpr int kAgents = 10;
-
-// The goal of agent i in frame f: points circling the level's middle, each agent its own.
-Vec3 goalOf(int agent, long frame) {
-    const float a = static_cast<float>(frame) * 0.01f + static_cast<float>(agent) * 0.628f;
-    return {std::cos(a) * 18.f, 0.f, std::sin(a) * 18.f};
-}
-
-// Sets its agent's destination to its moving goal every frame.
-class Hunter : public engine::Component {
-  public:
-    int index = 0;
-    void update() override {
-        gameObject().getComponent<engine::NavMeshAgent>()->setDestination(
-            goalOf(index, static_cast<long>(world().time().frameCount)));
-    }
-};
 
 // A floor with rows of walls that leave gaps, so paths bend.
 bool buildLevel(engine::World& w, std::string&) {
@@ -59,7 +44,11 @@ bool buildLevel(engine::World& w, std::string&) {
         ghost.transform().setPosition({-20.f + static_cast<float>(i) * 4.f, 0.f, -22.f});
         auto& agent = ghost.addComponent<engine::NavMeshAgent>();
         agent.speed = 3.f;
-        ghost.addComponent<Hunter>().index = i;
+        {
+            auto& hunter = ghost.addComponent<bench::Hunter>();
+            hunter.index = i;
+            hunter.spread = 0.628f;
+        }
     }
     return true;
 }
@@ -97,7 +86,7 @@ void BM_DetourPathQueries(benchmark::State& state) {
     for (auto _ : state) {
         ++frame;
         for (int i = 0; i < kAgents; ++i) {
-            const Vec3 s = starts[static_cast<size_t>(i)], g = goalOf(i, frame);
+            const Vec3 s = starts[static_cast<size_t>(i)], g = bench::goalOf(i, frame, 0.628f);
             const float sp[3] = {s.x, s.y, s.z}, gp[3] = {g.x, g.y, g.z};
             float from[3], to[3];
             dtPolyRef startRef = 0, endRef = 0;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/Hunter.h"
 #include "bench/RatioReporter.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
@@ -37,21 +38,6 @@ constexpr int kBodies = 200;
 constexpr int kAgents = 50;
 constexpr int kOfEachType = 500;
 constexpr float kBoxSpacing = 2.f;
-
-Vec3 goalOf(int agent, long frame) {
-    const float a = static_cast<float>(frame) * 0.01f + static_cast<float>(agent) * 0.1257f;
-    return {std::cos(a) * 18.f, 0.f, std::sin(a) * 18.f};
-}
-
-// Sets its agent's destination to its moving goal every frame, as hunting ghosts do.
-class Hunter : public engine::Component {
-  public:
-    int index = 0;
-    void update() override {
-        gameObject().getComponent<engine::NavMeshAgent>()->setDestination(
-            goalOf(index, static_cast<long>(world().time().frameCount)));
-    }
-};
 
 // The walkable level: a floor with rows of walls that leave gaps, so paths bend.
 void addLevel(engine::World& w) {
@@ -94,7 +80,11 @@ void addBodiesAgentsAndComponents(engine::World& w) {
         ghost.transform().setPosition(
             {-20.f + static_cast<float>(i % 10) * 4.f, 0.f, -22.f + static_cast<float>(i / 10)});
         ghost.addComponent<engine::NavMeshAgent>().speed = 3.f;
-        ghost.addComponent<Hunter>().index = i;
+        {
+            auto& hunter = ghost.addComponent<bench::Hunter>();
+            hunter.index = i;
+            hunter.spread = 0.1257f;
+        }
     }
     for (int i = 0; i < kOfEachType; ++i) {
         engine::GameObject& o = w.createObject("props");
@@ -167,7 +157,8 @@ void pathQueries(benchmark::State& state, int boxes) {
     long frame = 0;
     for (auto _ : state) {
         ++frame;
-        benchmark::DoNotOptimize(scene.mesh().findPath(Vec3(-20.f, 0.f, -22.f), goalOf(0, frame), corners));
+        benchmark::DoNotOptimize(
+            scene.mesh().findPath(Vec3(-20.f, 0.f, -22.f), bench::goalOf(0, frame, 0.1257f), corners));
     }
 }
 void BM_PathQueryIn500Boxes(benchmark::State& state) {

@@ -34,7 +34,9 @@ void Ghostpatrol::start() {
 
 void Ghostpatrol::update() {
     const int count = static_cast<int>(patrolPoints.size());
-    if (patrols_ && agent && count > 0 && agent->remainingDistance() < 0.5f) {
+    // A path still being planned has no remaining distance yet (it reads 0 before the first
+    // plan), so the first point would be skipped in the frame it was chosen.
+    if (patrols_ && agent && count > 0 && !agent->pathPending() && agent->remainingDistance() < 0.5f) {
         currentPatrolIndex = ((currentPatrolIndex + 1) % count + count) % count;
         SetDestination();
     }

@@ -6,20 +6,9 @@
 namespace game {
 
 NW_REGISTER(Translationingame) {
-    type.field("settings", &Translationingame::settings);
-    type.field("Subtitle", &Translationingame::Subtitle);
-    type.field("Graphics", &Translationingame::Graphics);
-    type.field("MusicVolume", &Translationingame::MusicVolume);
-    type.field("SFXVolume", &Translationingame::SFXVolume);
-    type.field("MouseSensitivity", &Translationingame::MouseSensitivity);
-    type.field("Gamma", &Translationingame::Gamma);
+    SettingsWords::describeShared(type);
     type.field("Resume", &Translationingame::Resume);
     type.field("Gotomainmenu", &Translationingame::Gotomainmenu);
-    type.field("Language", &Translationingame::Language);
-    type.field("ReduceFlashing", &Translationingame::ReduceFlashing);
-    type.field("LeftHanded", &Translationingame::LeftHanded);
-    type.field("FrameRate", &Translationingame::FrameRate);
-    type.field("SafeArea", &Translationingame::SafeArea);
 }
 
 void Translationingame::update() {

@@ -130,6 +130,25 @@ TEST_F(ShuffledPatrolTest, EveryCircuitVisitsEveryPointOnceInTheSameShuffledOrde
     EXPECT_EQ(circuit.size(), n) << "one circuit holds every point once";
 }
 
+TEST_F(ShuffledPatrolTest, TheFirstPointWalkedToIsTheFirstOfTheShuffledCircuit) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+        restartApplication();
+        world->random().setSeed(seed);
+        start();
+        holdPlayer();
+        auto& patrol = component<game::Ghostpatrol>("ShuffleGhost");
+        auto& agent = component<engine::NavMeshAgent>("ShuffleGhost");
+        world->step();
+        ASSERT_EQ(patrol.currentPatrolIndex, 0) << "seed " << seed << ": no advance before a path";
+        const engine::ObjectRef first = patrol.patrolPoints[0];
+        EXPECT_EQ(agent.destination(), first->transform().position()) << "seed " << seed;
+        // The ghost stands on RoomPoint0; any other first point is walked to before the advance.
+        if (first->name() == "RoomPoint0") continue;
+        world->stepFrames(10);
+        EXPECT_EQ(patrol.currentPatrolIndex, 0) << "seed " << seed;
+    }
+}
+
 TEST_F(ShuffledPatrolTest, TheShuffleFollowsTheSeedAndEverySeedGivesAPermutation) {
     std::set<std::vector<std::string>> orders;
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
