@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "bench/Hunter.h"
+#include "bench/NavLevel.h"
 #include "bench/RatioReporter.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -24,21 +24,9 @@ using engine::Vec3;
 
 constexpr int kAgents = 10;
 
-// A floor with rows of walls that leave gaps, so paths bend.
+// The bending level with ten agents hunting their moving goals.
 bool buildLevel(engine::World& w, std::string&) {
-    engine::GameObject& level = w.createObject("Level");
-    level.addComponent<engine::NavMeshSurface>();
-    auto add = [&](Vec3 position, Vec3 size) {
-        engine::GameObject& o = w.createObject("part", &level);
-        o.transform().setPosition(position);
-        o.addComponent<engine::BoxCollider>().size = size;
-    };
-    add({0, -0.5f, 0}, {50, 1, 50});
-    for (int row = -2; row <= 2; ++row)
-        for (int col = -2; col <= 1; ++col)
-            add({static_cast<float>(col) * 10.f + 5.f + static_cast<float>(row), 1.5f,
-                 static_cast<float>(row) * 8.f},
-                {7.f, 3.f, 0.4f});
+    bench::addBendingLevel(w);
     for (int i = 0; i < kAgents; ++i) {
         engine::GameObject& ghost = w.createObject("ghost");
         ghost.transform().setPosition({-20.f + static_cast<float>(i) * 4.f, 0.f, -22.f});

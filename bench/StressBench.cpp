@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/Hunter.h"
+#include "bench/NavLevel.h"
 #include "bench/RatioReporter.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
@@ -38,23 +38,6 @@ constexpr int kBodies = 200;
 constexpr int kAgents = 50;
 constexpr int kOfEachType = 500;
 constexpr float kBoxSpacing = 2.f;
-
-// The walkable level: a floor with rows of walls that leave gaps, so paths bend.
-void addLevel(engine::World& w) {
-    engine::GameObject& level = w.createObject("Level");
-    level.addComponent<engine::NavMeshSurface>();
-    auto add = [&](Vec3 position, Vec3 size) {
-        engine::GameObject& o = w.createObject("part", &level);
-        o.transform().setPosition(position);
-        o.addComponent<engine::BoxCollider>().size = size;
-    };
-    add({0, -0.5f, 0}, {50, 1, 50});
-    for (int row = -2; row <= 2; ++row)
-        for (int col = -2; col <= 1; ++col)
-            add({static_cast<float>(col) * 10.f + 5.f + static_cast<float>(row), 1.5f,
-                 static_cast<float>(row) * 8.f},
-                {7.f, 3.f, 0.4f});
-}
 
 // Static boxes in a square grid beside the level, starting at x = 40.
 void addBoxes(engine::World& w, int count) {
@@ -109,7 +92,7 @@ struct Scene {
         engine::AudioSystem::of(*world);
         engine::VideoSystem::of(*world);
         world->scenes().set(0, "stress", [boxes, everything](engine::World& w, std::string&) {
-            addLevel(w);
+            bench::addBendingLevel(w);
             addBoxes(w, boxes);
             if (everything) addBodiesAgentsAndComponents(w);
             return true;

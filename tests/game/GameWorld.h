@@ -12,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace gametest {
 
@@ -38,6 +40,14 @@ class GameWorld : public ::testing::Test {
         if (listening_) return;
         world.onSceneLoaded([this](int i) { loads.push_back(i); });
         listening_ = true;
+    }
+
+    /// A screen canvas object, with its rectangle, to hold widgets.
+    engine::GameObject& addCanvas(const char* name = "Canvas") {
+        engine::GameObject& canvas = world.createObject(name);
+        canvas.addComponent<engine::Canvas>();
+        canvas.addComponent<engine::RectTransform>();
+        return canvas;
     }
 
     /// The stored integer under key (0 when absent).

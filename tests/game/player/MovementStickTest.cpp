@@ -30,9 +30,7 @@ class MovementStickTest : public gametest::GameWorld {
         start(0);
         input = &engine::Input::of(world);
         engine::EventSystem::of(world);
-        engine::GameObject& canvas = world.createObject("Canvas");
-        canvas.addComponent<engine::Canvas>();
-        canvas.addComponent<engine::RectTransform>();
+        engine::GameObject& canvas = addCanvas();
         engine::GameObject& area = world.createObject("StickArea", &canvas);
         rect(area, Vec2(0), {300, 300}, {600, 600});
         engine::GameObject& base = world.createObject("Base", &area);

@@ -29,9 +29,7 @@ class TargetIndicatorTest : public gametest::GameWorld {
         engine::GameObject& eyes = world.createObject("Eyes");
         eyes.transform().setPosition({0, 1.6f, 0});
         camera = &eyes.addComponent<engine::Camera>();
-        canvas = &world.createObject("Markers");
-        canvas->addComponent<engine::Canvas>();
-        canvas->addComponent<engine::RectTransform>();
+        canvas = &addCanvas("Markers");
     }
     engine::GameObject& target(const char* name, Vec3 at, bool collider = true) {
         engine::GameObject& o = world.createObject(name);

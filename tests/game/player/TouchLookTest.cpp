@@ -28,9 +28,7 @@ class TouchLookTest : public gametest::GameWorld {
         start(0);
         input = &engine::Input::of(world);
         engine::EventSystem::of(world);
-        engine::GameObject& canvas = world.createObject("Canvas");
-        canvas.addComponent<engine::Canvas>();
-        canvas.addComponent<engine::RectTransform>();
+        engine::GameObject& canvas = addCanvas();
         // The pad covers the right half of the 1920x1080 screen.
         engine::GameObject& padObject = world.createObject("TouchPad", &canvas);
         auto& rect = padObject.addComponent<engine::RectTransform>();
