@@ -19,26 +19,24 @@ namespace {
 constexpr const char* kNoAgent = "NavMeshAgent component not found on the ghost.";
 }
 
-void ChaseMechanism::findReferences(engine::Component& ghost, engine::ObjectRef& mainCamera,
-                                    engine::Ref<engine::NavMeshAgent>& navAgent,
-                                    engine::Ref<engine::VirtualCamera>& seccam) {
-    engine::Camera* camera = engine::Camera::main(ghost.world());
+void ChaseMechanism::start() {
+    engine::Camera* camera = engine::Camera::main(world());
     mainCamera = camera ? engine::ObjectRef(&camera->gameObject()) : engine::ObjectRef();
-    navAgent = ghost.gameObject().getComponent<engine::NavMeshAgent>();
-    seccam = ghost.world().findFirst<engine::VirtualCamera>();
+    navAgent = gameObject().getComponent<engine::NavMeshAgent>();
+    seccam = world().findFirst<engine::VirtualCamera>();
 }
 
-void ChaseMechanism::lookAtCameraWithFrozenY(engine::Component& ghost, const engine::ObjectRef& mainCamera) {
+void ChaseMechanism::LookAtCameraWithFrozenY() {
     if (!mainCamera) return;
-    const engine::Vec3 from = ghost.transform().position(), to = mainCamera->transform().position();
+    const engine::Vec3 from = transform().position(), to = mainCamera->transform().position();
     const engine::Vec3 flat(to.x - from.x, 0.f, to.z - from.z);
     const float length = glm::length(flat);
     // The zero direction leaves the facing as it was, as a look rotation of zero does.
     if (length <= 1e-5f) return;
-    ghost.transform().setRotation(glm::quatLookAtLH(flat / length, engine::Vec3(0.f, 1.f, 0.f)));
+    transform().setRotation(glm::quatLookAtLH(flat / length, engine::Vec3(0.f, 1.f, 0.f)));
 }
 
-void ChaseMechanism::chase(const engine::Ref<engine::NavMeshAgent>& navAgent) {
+void ChaseMechanism::Chase() {
     if (!navAgent) {
         engine::Log::write(kNoAgent);
         return;
@@ -46,7 +44,7 @@ void ChaseMechanism::chase(const engine::Ref<engine::NavMeshAgent>& navAgent) {
     navAgent->isStopped = false;
 }
 
-void ChaseMechanism::stopAI(const engine::Ref<engine::NavMeshAgent>& navAgent) {
+void ChaseMechanism::StopAI() {
     if (!navAgent) {
         engine::Log::write(kNoAgent);
         return;
@@ -54,37 +52,46 @@ void ChaseMechanism::stopAI(const engine::Ref<engine::NavMeshAgent>& navAgent) {
     navAgent->isStopped = true;
 }
 
-void ChaseMechanism::followCamera(const engine::Ref<engine::NavMeshAgent>& navAgent,
-                                  const engine::ObjectRef& mainCamera) {
+void ChaseMechanism::followCamera() {
     if (navAgent && mainCamera) navAgent->setDestination(mainCamera->transform().position());
 }
 
-float ChaseMechanism::distanceToCamera(const engine::Component& ghost, const engine::ObjectRef& mainCamera) {
+float ChaseMechanism::distanceToCamera() const {
     if (!mainCamera) return std::numeric_limits<float>::infinity();
-    return glm::length(mainCamera->transform().position() - ghost.transform().position());
+    return glm::length(mainCamera->transform().position() - transform().position());
 }
 
-bool ChaseMechanism::killTest(engine::Component& ghost, const engine::ObjectRef& mainCamera, float crazyrange,
-                              KillFlag flag) {
-    if (!(distanceToCamera(ghost, mainCamera) <= crazyrange)) return false;
-    kill(ghost, mainCamera, flag);
+bool ChaseMechanism::killTest(KillFlag flag) {
+    if (!(distanceToCamera() <= Crazyrange)) return false;
+    kill(flag);
     return true;
 }
 
-void ChaseMechanism::kill(engine::Component& ghost, const engine::ObjectRef& mainCamera, KillFlag flag) {
+void ChaseMechanism::kill(KillFlag flag) {
     Camerafall* fall = mainCamera ? mainCamera->getComponent<Camerafall>() : nullptr;
     if (flag == KillFlag::Raise)
         IsAlive::aliveagain = true;
     else
         engine::Log::write(IsAlive::aliveagain ? "True" : "False");
     if (fall) fall->SpawnPrefab();
-    ghost.world().destroy(ghost.gameObject());
+    world().destroy(gameObject());
 }
 
-void ChaseMechanism::shakeView(const engine::Ref<engine::VirtualCamera>& seccam, float distance,
-                               float fearrange) {
+void ChaseMechanism::shakeView(float distance) {
     engine::CameraNoise* noise = seccam ? seccam->noise() : nullptr;
     if (noise) noise->amplitudeGain = distance <= fearrange ? 1.f : 0.2f;
+}
+
+void ChaseMechanism::chaseFrame(bool hunts) {
+    LookAtCameraWithFrozenY();
+    if (hunts)
+        Chase();
+    else
+        StopAI();
+    followCamera();
+    const float distance = distanceToCamera();
+    killTest();
+    shakeView(distance);
 }
 
 }  // namespace game

@@ -4,46 +4,69 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-
-namespace engine {
-class NavMeshAgent;
-class VirtualCamera;
-}  // namespace engine
+#include "engine/core/TypeRegistry.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/render/VirtualCamera.h"
 
 namespace game {
 
-/// The steps of a chasing ghost, written once; each ghost class holds its own members (the main
-/// camera, its agent, the shaken virtual camera and its two distances) and calls these.
-class ChaseMechanism {
+/// Base of the chasing ghosts: their shared members and steps, written once; each ghost class
+/// adds its own move condition and extra steps in its per-frame step.
+class ChaseMechanism : public engine::Component {
   public:
+    /// The main camera's object: the player's position for every distance.
+    engine::ObjectRef mainCamera;
+    /// The agent on this ghost's object.
+    engine::Ref<engine::NavMeshAgent> navAgent;
+    /// The scene's first virtual camera, whose noise gain is the view shake.
+    engine::Ref<engine::VirtualCamera> seccam;
+    /// Kill distance.
+    float Crazyrange = 2.f;
+    /// Within it the view shakes hard.
+    float fearrange = 10.f;
+
+    /// Takes the main camera's object, the agent on the ghost's object and the scene's first
+    /// virtual camera.
+    void start() override;
+    /// Turns the ghost's forward to the camera horizontally (the zero direction, with the camera
+    /// straight above or below, leaves the facing as it was).
+    void LookAtCameraWithFrozenY();
+    /// Lets the agent walk its path, or logs that the ghost has no agent.
+    void Chase();
+    /// Holds the agent where it stands, keeping its destination, or logs that it has none.
+    void StopAI();
+
+    /// Registers the shared fields and operations of a ghost class under their scene names.
+    template <class Ghost>
+    static void describeShared(engine::TypeBuilder<Ghost>& type) {
+        type.template field<engine::ObjectRef>("mainCamera", &Ghost::mainCamera);
+        type.template field<engine::Ref<engine::NavMeshAgent>>("navAgent", &Ghost::navAgent);
+        type.template field<engine::Ref<engine::VirtualCamera>>("seccam", &Ghost::seccam);
+        type.template field<float>("Crazyrange", &Ghost::Crazyrange);
+        type.template field<float>("fearrange", &Ghost::fearrange);
+        type.operation("LookAtCameraWithFrozenY", &Ghost::LookAtCameraWithFrozenY);
+        type.operation("Chase", &Ghost::Chase);
+        type.operation("StopAI", &Ghost::StopAI);
+    }
+
+  protected:
     /// How the kill step treats `aliveagain` before the death sequence starts.
     enum class KillFlag { Raise, Log };
 
-    /// Creation: the main camera's object, the agent on the ghost's object, the scene's first
-    /// virtual camera.
-    static void findReferences(engine::Component& ghost, engine::ObjectRef& mainCamera,
-                               engine::Ref<engine::NavMeshAgent>& navAgent,
-                               engine::Ref<engine::VirtualCamera>& seccam);
-    /// Turns the ghost's forward to the camera horizontally (the zero direction when the camera
-    /// is straight above or below).
-    static void lookAtCameraWithFrozenY(engine::Component& ghost, const engine::ObjectRef& mainCamera);
-    /// Lets the agent walk its path, or logs that the ghost has no agent.
-    static void chase(const engine::Ref<engine::NavMeshAgent>& navAgent);
-    /// Holds the agent where it stands, keeping its destination, or logs that it has none.
-    static void stopAI(const engine::Ref<engine::NavMeshAgent>& navAgent);
     /// Sets the agent's destination to the camera's position, when both exist.
-    static void followCamera(const engine::Ref<engine::NavMeshAgent>& navAgent,
-                             const engine::ObjectRef& mainCamera);
+    void followCamera();
     /// Distance over all three axes from the ghost to the camera (infinite without a camera).
-    static float distanceToCamera(const engine::Component& ghost, const engine::ObjectRef& mainCamera);
+    float distanceToCamera() const;
     /// Kill test: at `Crazyrange` or closer the kill step runs; true when it ran.
-    static bool killTest(engine::Component& ghost, const engine::ObjectRef& mainCamera, float crazyrange,
-                         KillFlag flag = KillFlag::Raise);
+    bool killTest(KillFlag flag = KillFlag::Raise);
     /// The kill step: `aliveagain` raised (or logged), the death sequence of the camera's
     /// Camerafall started, and the ghost's own object destroyed at the end of the frame.
-    static void kill(engine::Component& ghost, const engine::ObjectRef& mainCamera, KillFlag flag);
+    void kill(KillFlag flag);
     /// View shake: gain 1 at `fearrange` or closer, 0.2 farther.
-    static void shakeView(const engine::Ref<engine::VirtualCamera>& seccam, float distance, float fearrange);
+    void shakeView(float distance);
+    /// The usual frame of a ghost whose hunt condition is `hunts`: face, walk or hold, follow,
+    /// kill test, shake.
+    void chaseFrame(bool hunts);
 };
 
 }  // namespace game

@@ -1,45 +1,21 @@
 #pragma once
 // A ghost that wakes when the player first comes near and never lets go.
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-
-namespace engine {
-class NavMeshAgent;
-class VirtualCamera;
-}  // namespace engine
+#include "game/ghosts/ChaseMechanism.h"
 
 namespace game {
 
 /// Hunts from the first time the player is within `chaseDistance`; kills only within it.
-class Ghostradius : public engine::Component {
+class Ghostradius : public ChaseMechanism {
     NW_COMPONENT(Ghostradius)
   public:
-    /// The main camera's object: the player's position for every distance.
-    engine::ObjectRef mainCamera;
-    /// The agent on this ghost's object.
-    engine::Ref<engine::NavMeshAgent> navAgent;
-    /// The scene's first virtual camera, whose noise gain is the view shake.
-    engine::Ref<engine::VirtualCamera> seccam;
     /// Latched once the player first came within `chaseDistance`.
     bool alreadyinthefield = false;
     /// Wake-up radius.
     float chaseDistance = 5.f;
-    /// Kill distance.
-    float Crazyrange = 2.f;
-    /// Within it the view shakes hard.
-    float fearrange = 10.f;
 
-    /// Takes the camera, the agent and the virtual camera.
-    void start() override;
     /// Faces the player, hunts or holds, follows the player, kills, shakes the view.
     void update() override;
-    /// Turns to the camera horizontally.
-    void LookAtCameraWithFrozenY();
-    /// Lets the agent walk.
-    void Chase();
-    /// Holds the agent still, keeping its destination.
-    void StopAI();
 };
 
 }  // namespace game
