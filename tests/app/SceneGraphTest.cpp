@@ -14,10 +14,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneIndex.h"
 #include "engine/scene/WorldFactory.h"
 #include "game/flow/Scenetransition.h"
+#include "game/interaction/DoorOpen.h"
+#include "game/interaction/Opensystem.h"
 
 namespace {
 
@@ -32,6 +36,8 @@ const int kLoadedByCode[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
 struct BuiltScene {
     std::set<std::string> names;
     std::vector<std::pair<std::string, int>> doors;  // object name, destination code
+    bool hasAgents = false;                          // a ghost walks the navigation mesh
+    std::vector<std::string> doorsGhostsWalkThrough;  // opening doors without an obstacle
 };
 
 class SceneGraphTest : public ::testing::Test {
@@ -55,6 +61,10 @@ class SceneGraphTest : public ::testing::Test {
                 built.names.insert(o->name());
                 if (const auto* door = o->getComponent<game::Scenetransition>())
                     built.doors.emplace_back(o->name(), door->values);
+                if (o->getComponent<engine::NavMeshAgent>()) built.hasAgents = true;
+                const bool opens = o->getComponent<game::DoorOpen>() || o->getComponent<game::Opensystem>();
+                if (opens && !o->getComponent<engine::NavMeshObstacle>())
+                    built.doorsGhostsWalkThrough.push_back(o->name());
             }
         }
     }
@@ -94,6 +104,15 @@ TEST_F(SceneGraphTest, EveryDestinationHasADoorSomewhere) {
     for (const auto& [destination, scene] : kSceneOfDestination)
         EXPECT_TRUE(used.count(destination))
             << "no door with destination " << destination << " (scene " << scene << ")";
+}
+
+// Where ghosts walk, a shut door stops them: every door that opens carries a NavMeshObstacle.
+TEST_F(SceneGraphTest, EveryOpeningDoorWhereGhostsWalkStopsThemWhileShut) {
+    for (const auto& [scene, built] : scenes_) {
+        if (!built.hasAgents) continue;
+        for (const std::string& name : built.doorsGhostsWalkThrough)
+            ADD_FAILURE() << "scene " << scene << ": door " << name << " has no NavMeshObstacle";
+    }
 }
 
 // Follows each story through its `expect scene` and `restart` lines: a `press` or `look` names an
