@@ -25,6 +25,17 @@ void alVector(ALenum param, const Vec3& v, ALuint source) {
     alSource3f(source, param, v.x, v.y, -v.z);
 }
 
+// Makes a context current on the device; on failure releases both and says why.
+ALCcontext* currentContext(ALCdevice* device, const ALCint* attributes, const char* refusal,
+                           std::string& error) {
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (context && alcMakeContextCurrent(context)) return context;
+    error = refusal;
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    return nullptr;
+}
+
 }  // namespace
 
 AlAudioOutput::AlAudioOutput(ALCdevice* device, ALCcontext* context, bool loopback, int sampleRate)
@@ -39,13 +50,8 @@ std::unique_ptr<AlAudioOutput> AlAudioOutput::openDevice(std::string& error) {
         error = "no sound device";
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    if (!context || !alcMakeContextCurrent(context)) {
-        error = "the sound device refuses a context";
-        if (context) alcDestroyContext(context);
-        alcCloseDevice(device);
-        return nullptr;
-    }
+    ALCcontext* context = currentContext(device, nullptr, "the sound device refuses a context", error);
+    if (!context) return nullptr;
     return std::unique_ptr<AlAudioOutput>(new AlAudioOutput(device, context, false, kDeviceRate));
 }
 
@@ -68,13 +74,9 @@ std::unique_ptr<AlAudioOutput> AlAudioOutput::openLoopback(int sampleRate, std::
                                  ALC_HRTF_SOFT,
                                  ALC_FALSE,
                                  0};
-    ALCcontext* context = alcCreateContext(device, attributes);
-    if (!context || !alcMakeContextCurrent(context)) {
-        error = "the loopback device refuses stereo float output";
-        if (context) alcDestroyContext(context);
-        alcCloseDevice(device);
-        return nullptr;
-    }
+    ALCcontext* context =
+        currentContext(device, attributes, "the loopback device refuses stereo float output", error);
+    if (!context) return nullptr;
     return std::unique_ptr<AlAudioOutput>(new AlAudioOutput(device, context, true, sampleRate));
 }
 
