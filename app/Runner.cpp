@@ -127,11 +127,13 @@ int Runner::setUp() {
     }
     world_->startAt(options_.scene);
     afterFrame();
-    if (!contentError_.empty()) {
-        std::fprintf(stderr, "%s: %s\n", options_.program.c_str(), contentError_.c_str());
-        return kBadInput;
-    }
-    return kOk;
+    return contentFaulted() ? kBadInput : kOk;
+}
+
+bool Runner::contentFaulted() const {
+    if (contentError_.empty()) return false;
+    std::fprintf(stderr, "%s: %s\n", options_.program.c_str(), contentError_.c_str());
+    return true;
 }
 
 void Runner::createWorld() {
@@ -164,9 +166,8 @@ Runner::Outcome Runner::restart(const ScriptCommand& c) {
     event("restart");
     world_->startAt(c.number);
     afterFrame();
-    if (contentError_.empty()) return std::nullopt;
-    std::fprintf(stderr, "%s: %s\n", options_.program.c_str(), contentError_.c_str());
-    return kBadInput;
+    if (contentFaulted()) return kBadInput;
+    return std::nullopt;
 }
 
 Runner::Outcome Runner::slide(const ScriptCommand& c) {
@@ -244,10 +245,7 @@ Runner::Outcome Runner::step(int frames) {
         if (stopped()) return kFailed;
         world_->step();
         afterFrame();
-        if (!contentError_.empty()) {
-            std::fprintf(stderr, "%s: %s\n", options_.program.c_str(), contentError_.c_str());
-            return kBadInput;
-        }
+        if (contentFaulted()) return kBadInput;
         if (world_->quitRequested()) {
             event("the game quit");
             quit_ = true;

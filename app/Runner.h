@@ -47,6 +47,7 @@ class Runner {
     int setUp();
     int openStore();
     void createWorld();
+    bool contentFaulted() const;  // says a content fault met while loading, if there was one
     Outcome restart(const ScriptCommand& c);
     Outcome slide(const ScriptCommand& c);
     Outcome expectWidget(const ScriptCommand& c);

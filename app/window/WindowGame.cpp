@@ -88,6 +88,9 @@ bool WindowGame::frame() {
         world_.step(seconds);
     }
     renderer_.render(world_, drawable, language());
+    notice_.read(engine::Log::lines());  // the store's lines of the start, and of a failed flush
+    notice_.pass(seconds);
+    notice_.draw(renderer_.hud(), drawable);
     window_.swap();
     if (afterFrame_) afterFrame_(world_, held_);
     if (held_)

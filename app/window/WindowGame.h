@@ -2,12 +2,14 @@
 // The windowed game's loop: SDL's events into the input, one frame of the World in real
 // time, then the frame drawn (and, where there is a sound device, heard). Losing focus,
 // being minimised or sent to the background flushes the store and holds the game, as a phone
-// does; coming back resumes it. Closing the window flushes and ends the loop.
+// does; coming back resumes it. Closing the window flushes and ends the loop. Trouble with the
+// preference store (its log lines) is shown over the HUD for some seconds.
 
 #include <chrono>
 #include <functional>
 
 #include "app/window/GameWindow.h"
+#include "app/window/StoreNotice.h"
 #include "app/window/WindowInput.h"
 
 namespace engine {
@@ -28,6 +30,8 @@ class WindowGame {
     bool frame();
     /// True while the game is held in the background.
     bool held() const { return held_; }
+    /// The store's notice drawn over the HUD (empty text when there is none).
+    const StoreNotice& notice() const { return notice_; }
     /// Calls fn after each frame is drawn (the sound output hears the World there).
     void afterFrame(std::function<void(const engine::World&, bool held)> fn) { afterFrame_ = std::move(fn); }
 
@@ -41,6 +45,7 @@ class WindowGame {
     engine::World& world_;
     engine::FrameRenderer& renderer_;
     WindowInput input_;
+    StoreNotice notice_;
     std::function<void(const engine::World&, bool)> afterFrame_;
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
     bool held_ = false;

@@ -91,6 +91,9 @@ int playWindowed(const PlayOptions& o, GameWindow& window) {
         std::fprintf(stderr, "nightward play: %s\n", loadError.message().c_str());
         return Runner::kBadInput;
     }
+    // The store's own lines (set aside, in memory only, read-only) are printed as they come;
+    // the window shows them too.
+    engine::Log::setSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     const std::string prefsPath = o.prefsPath.empty() ? engine::Prefs::defaultPath() : o.prefsPath;
     std::unique_ptr<engine::Prefs> prefs = engine::Prefs::open(prefsPath);
     if (!prefs) {
@@ -102,7 +105,6 @@ int playWindowed(const PlayOptions& o, GameWindow& window) {
         std::fprintf(stderr, "nightward play: %s\n", error.c_str());
         return Runner::kBadInput;
     }
-    engine::Log::setSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     std::string contentError;
     std::unique_ptr<engine::World> world = engine::WorldFactory::create(
         prefs.get(), index, [&](const engine::LoadError& e) { contentError = e.message(); });

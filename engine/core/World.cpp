@@ -186,6 +186,16 @@ std::vector<GameObject*> World::findObjectsWithTag(std::string_view tag) const {
     return out;
 }
 
+namespace {
+// Puts the component in the list or takes it out, as member says.
+void keepMembership(ActiveList& list, Component& c, uint64_t order, bool member) {
+    if (member)
+        list.insert(c, order);
+    else
+        list.erase(c, order);
+}
+}  // namespace
+
 // ---------------------------------------------------------------- creation steps
 
 void World::componentAdded(Component& c) {
@@ -211,25 +221,11 @@ void World::forgetMovedTransforms() {
 }
 
 void World::activityChanged(Component& c) {
-    if (c.steps_ & Component::kUpdateStep) {
-        if (c.runnable_)
-            updateList_.insert(c, c.order_);
-        else
-            updateList_.erase(c, c.order_);
-    }
-    if (c.steps_ & Component::kLateUpdateStep) {
-        if (c.runnable_)
-            lateList_.insert(c, c.order_);
-        else
-            lateList_.erase(c, c.order_);
-    }
-    for (uint32_t bits = c.typeLists_; bits != 0; bits &= bits - 1) {
-        ActiveList& list = typeLists_[static_cast<size_t>(std::countr_zero(bits))]->members;
-        if (c.listed_)
-            list.insert(c, c.order_);
-        else
-            list.erase(c, c.order_);
-    }
+    if (c.steps_ & Component::kUpdateStep) keepMembership(updateList_, c, c.order_, c.runnable_);
+    if (c.steps_ & Component::kLateUpdateStep) keepMembership(lateList_, c, c.order_, c.runnable_);
+    for (uint32_t bits = c.typeLists_; bits != 0; bits &= bits - 1)
+        keepMembership(typeLists_[static_cast<size_t>(std::countr_zero(bits))]->members, c, c.order_,
+                       c.listed_);
 }
 
 ActiveList& World::typeList(const void* key, bool (*matches)(const Component&)) const {

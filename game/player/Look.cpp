@@ -12,8 +12,12 @@ NW_REGISTER(Look) {
     type.field("touchscreen", &Look::touchscreen);
 }
 
+void Look::start() {
+    _input = gameObject().getComponent<engine::FirstPersonInput>();
+}
+
 void Look::update() {
-    auto* input = gameObject().getComponent<engine::FirstPersonInput>();
+    engine::FirstPersonInput* input = _input.get();
     if (!input) return;
     if (const MovementStick* stick = joystick.get()) input->move = stick->difference;
     if (const Touchscreen* pad = touchscreen.get()) input->look = pad->TouchDist;

@@ -5,6 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 
+namespace engine {
+class FirstPersonInput;
+}  // namespace engine
+
 namespace game {
 
 class MovementStick;
@@ -19,8 +23,13 @@ class Look : public engine::Component {
     /// The touch pad.
     engine::Ref<Touchscreen> touchscreen;
 
+    /// Takes the first-person input next to it.
+    void start() override;
     /// Sets the input's move to the stick's difference and its look to the pad's delta.
     void update() override;
+
+  private:
+    engine::Ref<engine::FirstPersonInput> _input;
 };
 
 }  // namespace game

@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/window/GameWindow.h"
 #include "app/window/WindowGame.h"
+#include "engine/core/Log.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -45,6 +47,7 @@ constexpr glm::ivec2 kSize{640, 360};
 class WindowGameTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        engine::Log::clear();
         std::string error;
         app::WindowOptions options;
         options.size = kSize;
@@ -65,6 +68,9 @@ class WindowGameTest : public ::testing::Test {
         full.sizeDelta = {0, 0};
         button = &addButton(canvas, "Count", {-150, 0});
         addButton(canvas, "Onflash", {150, 0});
+        startGame();
+    }
+    void startGame() {
         game = std::make_unique<app::WindowGame>(*window, *world, renderer);
         frames(3);  // the window settles (its own focus events come and go)
     }
@@ -98,6 +104,24 @@ class WindowGameTest : public ::testing::Test {
         while (std::fgets(buffer, sizeof buffer, pipe)) printed += buffer;
         EXPECT_EQ(pclose(pipe), 0) << printed;
         return printed;
+    }
+    // Bright notice-coloured pixels inside the notice's band when the game's notice is drawn
+    // over a black frame (read before the swap, which leaves the back buffer undefined).
+    int noticePixels() {
+        const engine::ScreenRect band = app::StoreNotice::rect(kSize);
+        const int x = static_cast<int>(band.min.x), y = static_cast<int>(band.min.y);
+        const int w = static_cast<int>(band.size().x), h = static_cast<int>(band.size().y);
+        std::vector<unsigned char> rgba(static_cast<size_t>(w * h * 4));
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        game->notice().draw(renderer.hud(), kSize);
+        glFinish();
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        int count = 0;
+        for (size_t i = 0; i < rgba.size(); i += 4)
+            if (rgba[i] > 150 && rgba[i + 1] > 110 && rgba[i + 2] < rgba[i] - 40) ++count;
+        return count;
     }
     static void push(const SDL_Event& e) { ASSERT_EQ(SDL_PushEvent(const_cast<SDL_Event*>(&e)), 1); }
     void mouse(Uint32 type, glm::ivec2 at) {
@@ -185,6 +209,50 @@ TEST_F(WindowGameTest, ClosingTheWindowFlushesAndEndsTheLoop) {
     EXPECT_FALSE(game->frame());
     const std::string printed = storeOnDisk();
     EXPECT_NE(printed.find("Lang"), std::string::npos) << printed;
+}
+
+}  // namespace
+}  // namespace windowtest
+
+namespace windowtest {
+namespace {
+
+TEST_F(WindowGameTest, AStoreThatCannotBeOpenedIsToldOnScreenAndASoundOneIsNot) {
+    EXPECT_EQ(game->notice().text(), "");
+    EXPECT_EQ(noticePixels(), 0);
+
+    game.reset();
+    world.reset();
+    prefs = engine::Prefs::open(folder.path().string());  // a folder: the game plays in memory
+    ASSERT_TRUE(prefs);
+    world = std::make_unique<engine::World>(prefs.get());
+    engine::Input::of(*world).setScreenSize(glm::vec2(kSize));
+    startGame();
+    EXPECT_NE(game->notice().text().find("it is a folder"), std::string::npos) << game->notice().text();
+    EXPECT_GT(noticePixels(), 50);
+}
+
+TEST(StoreNotice, ShowsTheNewestStoreLineForSomeSecondsAndIgnoresOtherLines) {
+    app::StoreNotice notice;
+    std::vector<std::string> log{"scene: loaded 0",
+                                 "preferences: /x is read-only; changes are kept in memory only"};
+    notice.read(log);
+    EXPECT_EQ(notice.text(), "Preferences: /x is read-only; changes are kept in memory only");
+    notice.pass(app::StoreNotice::kShownSeconds - 0.5f);
+    EXPECT_NE(notice.text(), "");
+    notice.pass(1.f);
+    EXPECT_EQ(notice.text(), "");
+    notice.read(log);  // lines already read are not shown again
+    EXPECT_EQ(notice.text(), "");
+    log.push_back("scene: step");
+    notice.read(log);
+    EXPECT_EQ(notice.text(), "");
+    log.push_back("preferences: could not save to /x (disk full)");  // a failing flush
+    notice.read(log);
+    EXPECT_EQ(notice.text(), "Preferences: could not save to /x (disk full)");
+    notice.read({});  // a cleared log, then a new line
+    notice.read({"preferences: again"});
+    EXPECT_EQ(notice.text(), "Preferences: again");
 }
 
 }  // namespace

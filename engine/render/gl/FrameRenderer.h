@@ -43,6 +43,8 @@ class FrameRenderer {
     const FrameStats& stats() const { return stats_; }
     /// The font the HUD draws with (the glyph test asks it).
     FontLibrary& fonts() { return fonts_; }
+    /// The HUD pass, for the window's own notices drawn over the frame.
+    HudRenderer& hud() { return *hud_; }
 
   private:
     void renderScene(const World& world, glm::ivec2 windowSize, GLuint output);
