@@ -1,6 +1,8 @@
 #include "engine/scene/PrefabExpander.h"
 
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 #include "engine/scene/LoadError.h"
@@ -13,6 +15,16 @@ namespace {
 constexpr int kMaxIncludeDepth = 8;
 // A prefab file larger than this is refused rather than read whole.
 constexpr std::uintmax_t kMaxPrefabBytes = 16u << 20;
+
+// Parsed prefab files, so that a scene loaded again (a death reloads it) does not read and parse
+// its prefabs again; an entry is used only while the file keeps its time and size.
+struct ParsedPrefab {
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    nlohmann::json object;
+};
+std::mutex parsedMutex;
+std::map<std::string, ParsedPrefab> parsedPrefabs;
 
 bool isPlainName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
@@ -143,8 +155,15 @@ nlohmann::json PrefabExpander::readPrefab(const std::string& name, const std::st
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         fail(path + "/prefab", "prefab " + name + " not found (" + file.string() + ")");
-    if (std::filesystem::file_size(file, ec) > kMaxPrefabBytes)
-        fail(path + "/prefab", "prefab " + name + " is too large");
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (size > kMaxPrefabBytes) fail(path + "/prefab", "prefab " + name + " is too large");
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, ec);
+    {
+        std::lock_guard<std::mutex> lock(parsedMutex);
+        auto found = parsedPrefabs.find(file.string());
+        if (found != parsedPrefabs.end() && found->second.written == written && found->second.size == size)
+            return found->second.object;
+    }
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -157,6 +176,8 @@ nlohmann::json PrefabExpander::readPrefab(const std::string& name, const std::st
     if (!prefab.is_object() || !prefab.contains("object") || !prefab["object"].is_object() ||
         prefab.size() != 1)
         fail(path + "/prefab", "prefab " + name + " must hold exactly one key \"object\" with an object");
+    std::lock_guard<std::mutex> lock(parsedMutex);
+    parsedPrefabs[file.string()] = {written, size, prefab["object"]};
     return prefab["object"];
 }
 
