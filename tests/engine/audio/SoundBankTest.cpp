@@ -26,9 +26,12 @@ TEST(SoundBank, ShippedRecipesRenderToTheirLengthAudiblyAndBelowFullScale) {
     std::string error;
     ASSERT_TRUE(bank.load(std::string(NW_SOURCE_DIR) + "/content/sounds.json", error)) << error;
     for (const char* needed :
-         {"footstep-wood", "footstep-concrete", "door-creak", "door-slam", "switch-click", "lock-rattle",
-          "keypad-beep", "heartbeat", "breathing-calm", "breathing-frightened", "glitch-burst",
-          "ghost-whisper", "ghost-scream", "rain", "drone", "menu-music"})
+         {"footstep-wood", "footstep-concrete", "door-creak",      "door-slam",      "switch-click",
+          "lock-rattle",   "keypad-beep",       "heartbeat",       "breathing-calm", "breathing-frightened",
+          "glitch-burst",  "ghost-whisper",     "ghost-scream",    "rain",           "drone",
+          "menu-music",    "metal-gate",        "lock-open",       "wood-break",     "moan",
+          "whisper",       "ghost-breath",      "fluorescent-hum", "water-drip",     "wind",
+          "stone-throw"})
         EXPECT_NE(bank.find(needed), nullptr) << needed;
     for (const auto& [name, recipe] : bank.recipes()) {
         const std::vector<int16_t> samples = synthesize(recipe, kRate);
