@@ -287,6 +287,17 @@ void PhysicsWorld::removeFromBullet(btCollisionObject& object) {
     object.setBroadphaseHandle(nullptr);
 }
 
+// Bodies asleep on a collider that moved would otherwise hang where they are.
+void PhysicsWorld::wakeBodiesTouching(const btCollisionObject& object) {
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* other = m->getBody0() == &object   ? m->getBody1()
+                                         : m->getBody1() == &object ? m->getBody0()
+                                                                    : nullptr;
+        if (other && !other->isStaticOrKinematicObject()) const_cast<btCollisionObject*>(other)->activate();
+    }
+}
+
 // Bullet moves a collider that has stopped moving into the broadphase's tree of still objects
 // one insertion at a time, which leaves a scene's worth of static boxes in a lopsided tree that
 // every ray walks deep into. Once that tree has grown by a good part, it is rebuilt balanced.
@@ -330,7 +341,10 @@ void PhysicsWorld::rebuildBody(Rigidbody& body) {
     const bool single = body.members_.size() == 1 && &first.transform() == &t && first.center == Vec3(0.f);
     rb.setCollisionShape(single ? first.shape_.get() : &compound);
     rb.setCollisionFlags(body.isKinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
+    // A rebuilt body starts awake with its rest timer cleared, so that one resting on a collider
+    // that just went away falls instead of sleeping on in the air.
     rb.forceActivationState(body.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    if (!body.isKinematic) rb.activate(true);
     body.placedPosition_ = origin;
     body.placedRotation_ = t.rotation();
     rb.setWorldTransform(toBullet(origin, body.placedRotation_));
@@ -370,6 +384,7 @@ void PhysicsWorld::syncCollider(Collider& collider) {
     collider.placedRotation_ = rotation;
     collider.object_->setWorldTransform(toBullet(t.transformPoint(collider.center), rotation));
     world_->updateSingleAabb(collider.object_.get());
+    wakeBodiesTouching(*collider.object_);
 }
 
 void PhysicsWorld::colliderMoved(Collider& collider) {

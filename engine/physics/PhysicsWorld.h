@@ -86,6 +86,7 @@ class PhysicsWorld : public System {
     void addToBullet(btCollisionObject& object, int group);
     void removeFromBullet(btCollisionObject& object);
     void keepStaticTreeBalanced();
+    void wakeBodiesTouching(const btCollisionObject& object);
     void rebuildBody(Rigidbody& body);
     void syncCollider(Collider& collider);
     void syncMovedColliders(Transform& moved);
