@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 #include "engine/audio/AudioSource.h"
@@ -194,6 +196,10 @@ struct BandCase {
     bool frightened;
     bool glitching;
 };
+// A failing case is printed by its name, not as raw bytes.
+void PrintTo(const BandCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Bands : public EffectsTest, public ::testing::WithParamInterface<BandCase> {};
 
