@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <memory>
+#include <ostream>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
