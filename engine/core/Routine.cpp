@@ -32,7 +32,10 @@ Routines::~Routines() {
 
 RoutineId Routines::start(Component& owner, Routine routine) {
     Routine::Handle h = routine.release();
-    if (!h) return 0;
+    if (!h) {
+        Log::write("routine not started: no memory for its frame");
+        return 0;
+    }
     const RoutineId id = nextId_++;
     entries_.push_back({id, &owner, owner.gameObject().ref(), h});
     // The list of frames to destroy grows with the list of routines, never in a later frame.

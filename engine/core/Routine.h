@@ -32,7 +32,9 @@ class Routine {
         void return_void() {}
         void unhandled_exception();
         // Frames come from the reusable store, so starting a routine allocates nothing in steady frames.
-        static void* operator new(std::size_t size) { return RoutineFrames::allocate(size); }
+        // Out of memory, the call makes an empty routine, which starting refuses with a log line.
+        static void* operator new(std::size_t size) noexcept { return RoutineFrames::allocate(size); }
+        static Routine get_return_object_on_allocation_failure() noexcept { return Routine(); }
         static void operator delete(void* frame, std::size_t size) noexcept {
             RoutineFrames::release(frame, size);
         }

@@ -44,6 +44,19 @@ void unpoison(void* block, std::size_t bytes) {
 #endif
 }
 
+void* newBlock(std::size_t bytes) noexcept {
+    return ::operator new (bytes, std::align_val_t{RoutineFrames::kAlignment}, std::nothrow);
+}
+void deleteBlock(void* block) noexcept {
+    ::operator delete (block, std::align_val_t{RoutineFrames::kAlignment});
+}
+
+// Set when the thread's lists are destroyed at its exit: a frame freed later (by a World that
+// outlives them) goes straight back to the heap. Trivially destructible, so it lasts as long as
+// the thread's storage.
+thread_local bool tListsGone = false;
+thread_local int tFailuresAhead = 0;
+
 struct FreeLists {
     std::array<FreeBlock*, kClasses> heads{};
     std::size_t spare = 0;
@@ -52,8 +65,10 @@ struct FreeLists {
             while (FreeBlock* b = heads[k]) {
                 unpoison(b, (k + 1) * kStep);
                 heads[k] = b->next;
-                ::operator delete(b);
+                deleteBlock(b);
             }
+        spare = 0;
+        tListsGone = true;
     }
 };
 
@@ -66,23 +81,27 @@ std::size_t classOf(std::size_t size) {
 
 }  // namespace
 
-void* RoutineFrames::allocate(std::size_t size) {
+void* RoutineFrames::allocate(std::size_t size) noexcept {
+    if (tFailuresAhead > 0) {
+        --tFailuresAhead;
+        return nullptr;
+    }
     const std::size_t k = classOf(size);
-    if (k >= kClasses) return ::operator new(size);
+    if (k >= kClasses || tListsGone) return newBlock(size);
     if (FreeBlock* b = tLists.heads[k]) {
         unpoison(b, (k + 1) * kStep);
         tLists.heads[k] = b->next;
         --tLists.spare;
         return b;
     }
-    return ::operator new((k + 1) * kStep);
+    return newBlock((k + 1) * kStep);
 }
 
 void RoutineFrames::release(void* block, std::size_t size) noexcept {
     if (!block) return;
     const std::size_t k = classOf(size);
-    if (k >= kClasses) {
-        ::operator delete(block);
+    if (k >= kClasses || tListsGone) {
+        deleteBlock(block);
         return;
     }
     auto* b = static_cast<FreeBlock*>(block);
@@ -93,7 +112,11 @@ void RoutineFrames::release(void* block, std::size_t size) noexcept {
 }
 
 std::size_t RoutineFrames::spareBlocks() {
-    return tLists.spare;
+    return tListsGone ? 0 : tLists.spare;
+}
+
+void RoutineFrames::failNextAllocations(int count) {
+    tFailuresAhead = count;
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@ class GameObject;
 class Routines {
   public:
     ~Routines();
-    /// Takes the routine, runs it up to its first wait, and keeps it if it is not done.
+    /// Takes the routine, runs it up to its first wait, and keeps it if it is not done; 0 (and
+    /// a log line) for an empty routine, one whose frame could not be allocated.
     RoutineId start(Component& owner, Routine routine);
     /// Resumes every routine whose wait is over (never in the frame it suspended).
     void resumeDue(double now, uint64_t frame);

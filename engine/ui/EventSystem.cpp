@@ -128,7 +128,7 @@ void EventSystem::dispatch(const Input& input, World& world) {
         } else if (t.phase == TouchPhase::Ended) {
             const Press press = *it;
             pressed_.erase(it);
-            pointerUp(press, t.fingerId, t.position);
+            pointerUp(world, press, t.fingerId, t.position);
         }
     }
 }
@@ -150,15 +150,14 @@ void EventSystem::pointerMoved(const Press& press, int fingerId, Vec2 at) {
     forEachHandler(*target, [&](PointerHandler& h) { h.onDrag({at, fingerId}); });
 }
 
-void EventSystem::pointerUp(const Press& press, int fingerId, Vec2 at) {
+void EventSystem::pointerUp(World& world, const Press& press, int fingerId, Vec2 at) {
     GameObject* target = press.target.get();
     if (!target) return;
     if (PointerEvents* p = usable<PointerEvents>(*target)) firePointer(p->onPointerUp, {at, fingerId});
     forEachHandler(*target, [&](PointerHandler& h) { h.onPointerUp({at, fingerId}); });
+    // It clicks only when the finger lifts on it and nothing has come over it meanwhile.
     Button* b = usable<Button>(*target);
-    if (b && b->interactable && takesTaps(*target) &&
-        target->getComponent<RectTransform>()->containsScreenPoint(at))
-        b->click();
+    if (b && b->interactable && topmostTargetAt(world, at) == target) b->click();
 }
 
 void EventSystem::dragSlider(Slider& slider, Vec2 at) {

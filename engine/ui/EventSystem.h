@@ -1,7 +1,7 @@
 #pragma once
 // Turns touches into UI events: a touch that lands presses the topmost interactable
 // button, slider or pointer target under it; its moves drag that target; lifting it clicks
-// the button it is still on.
+// the button it is still on, unless something that takes taps has come over it.
 
 #include <optional>
 #include <vector>
@@ -48,7 +48,7 @@ class EventSystem : public System {
     void dispatch(const Input& input, World& world);
     void pointerDown(World& world, int fingerId, Vec2 at);
     void pointerMoved(const Press& press, int fingerId, Vec2 at);
-    void pointerUp(const Press& press, int fingerId, Vec2 at);
+    void pointerUp(World& world, const Press& press, int fingerId, Vec2 at);
     static void dragSlider(Slider& slider, Vec2 at);
 
     std::vector<Press> pressed_;

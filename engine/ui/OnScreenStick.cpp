@@ -27,11 +27,17 @@ Vec2 OnScreenStick::constrained(Vec2 offset) const {
 }
 
 void OnScreenStick::onPointerDown(const PointerEvent& event) {
+    if (finger_ != kNoFinger) return;  // a second finger does not take a held stick over
+    finger_ = event.pointerId;
     pressed(event);
-    onDrag(event);
+    follow(event);
 }
 
 void OnScreenStick::onDrag(const PointerEvent& event) {
+    if (event.pointerId == finger_) follow(event);
+}
+
+void OnScreenStick::follow(const PointerEvent& event) {
     const RectTransform* base = background.get();
     if (!base) return;
     const Vec2 r = radius();
@@ -53,7 +59,17 @@ void OnScreenStick::handleInput(float magnitude, Vec2 direction, Vec2) {
         input_ = direction;
 }
 
-void OnScreenStick::onPointerUp(const PointerEvent&) {
+void OnScreenStick::onPointerUp(const PointerEvent& event) {
+    if (event.pointerId == finger_) letGo();
+}
+
+void OnScreenStick::onDisable() {
+    // Hidden with the HUD while held: the finger's lifting will not reach it.
+    if (finger_ != kNoFinger) letGo();
+}
+
+void OnScreenStick::letGo() {
+    finger_ = kNoFinger;
     input_ = Vec2(0.f);
     placeHandle();
     released();

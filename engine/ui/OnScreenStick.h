@@ -22,7 +22,8 @@ struct ChoiceNames<StickAxes> {
 };
 
 /// A virtual joystick. input() is the displacement in stick radii, each axis -1 to 1, after
-/// the axis options, the dead zone and the rim.
+/// the axis options, the dead zone and the rim. It follows the one finger that landed on it
+/// and lets go when that finger lifts or when the stick is hidden or switched off.
 class OnScreenStick : public Component, public PointerHandler {
     NW_COMPONENT(OnScreenStick)
   public:
@@ -47,6 +48,8 @@ class OnScreenStick : public Component, public PointerHandler {
     void onPointerDown(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
     void onPointerUp(const PointerEvent& event) override;
+    /// Lets go of a finger it holds, as if it lifted.
+    void onDisable() override;
 
   protected:
     /// Works out the input from the finger's offset: m its length in radii, direction its unit
@@ -65,6 +68,11 @@ class OnScreenStick : public Component, public PointerHandler {
   private:
     Vec2 constrained(Vec2 offset) const;
     void placeHandle();
+    void follow(const PointerEvent& event);
+    void letGo();
+
+    static constexpr int kNoFinger = -1;
+    int finger_ = kNoFinger;  // the finger that holds the stick
 };
 
 }  // namespace engine

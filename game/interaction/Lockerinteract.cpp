@@ -35,14 +35,25 @@ void Lockerinteract::start() {
 }
 
 void Lockerinteract::update() {
-    const engine::RectTransform* area = interacts ? interacts->touchArea.get() : nullptr;
-    if (Interact::semigate && isunlocking && BeganTouch::inside(world(), area)) trying = !trying;
+    toggleOnTouch();
     if (IsAlive::aliveagain) return;
     if (trying)
         showCloseUp();
     else
         showNormalPlay();
     if (ingamesettingcontrol) ingamesettingcontrol->setEnabled(!trying);
+}
+
+void Lockerinteract::toggleOnTouch() {
+    const engine::RectTransform* area = interacts ? interacts->touchArea.get() : nullptr;
+    if (!Interact::semigate || !isunlocking || !BeganTouch::inside(world(), area)) return;
+    // Every locker of the scene is armed in the close-up; without this the second one to see
+    // the touch would switch the close-up straight back on.
+    const auto frame = static_cast<int64_t>(world().time().frameCount);
+    if (toggledInFrame_ == frame) return;
+    toggledInFrame_ = frame;
+    trying = !trying;
+    if (trying) tried = engine::Ref<Lockerinteract>(this);
 }
 
 void Lockerinteract::showCloseUp() {

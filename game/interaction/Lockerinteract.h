@@ -2,6 +2,7 @@
 // Trying a lock: a touch on the action area while the locker is looked at swaps the normal
 // view for the lock's close-up, and another touch (or the exit control) swaps it back.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/ClassField.h"
@@ -24,6 +25,9 @@ class Lockerinteract : public engine::Component {
   public:
     /// The close-up mode is on (shared by every locker).
     static inline engine::ClassField<bool> trying{false};
+    /// The locker whose close-up a touch opened last (empty before any); while the close-up is
+    /// on, the keypad types into this locker's padlock only.
+    static inline engine::ClassField<engine::Ref<Lockerinteract>> tried{};
 
     /// The player's normal-play objects.
     std::vector<engine::ObjectRef> maincharact;
@@ -54,8 +58,12 @@ class Lockerinteract : public engine::Component {
     void Isunlock();
 
   private:
+    void toggleOnTouch();
     void showCloseUp();
     void showNormalPlay();
+    /// The frame whose touch last switched the close-up: one touch switches it once, however
+    /// many lockers saw it.
+    static inline engine::ClassField<int64_t> toggledInFrame_{-1};
 };
 
 }  // namespace game

@@ -66,17 +66,21 @@ NW_REGISTER(Padlock) {
 }
 
 void Padlock::awake() {
-    if (Instance->get() && Instance->get() != this) {
-        duplicate_ = true;
-        world().destroy(gameObject());
-        return;
-    }
-    Instance = engine::Ref<Padlock>(this);
+    // Several locks may share a scene (a gate and the lockers beside it): each stays, and the
+    // close-up that is open decides which one the keypad types into.
+    if (!Instance->get()) Instance = engine::Ref<Padlock>(this);
 }
 
 void Padlock::start() {
-    if (duplicate_) return;
     Visibility::set(paneltrans, false);
+}
+
+Padlock* Padlock::keypadTarget(engine::World& world) {
+    const Lockerinteract* open = Lockerinteract::trying ? Lockerinteract::tried->get() : nullptr;
+    if (!open) return Instance->get();
+    for (Padlock* padlock : world.findAll<Padlock>())
+        if (padlock->lockerinteract.get() == open) return padlock;
+    return nullptr;
 }
 
 void Padlock::KeyPressed(const std::string& key) {

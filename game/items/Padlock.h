@@ -12,18 +12,24 @@
 namespace engine {
 class AudioSource;
 class Label;
+class World;
 }  // namespace engine
 
 namespace game {
 
 class Lockerinteract;
 
-/// The padlock of one gate; one padlock at a time takes the keypad's presses.
+/// The padlock of one gate or locker; one padlock at a time takes the keypad's presses.
 class Padlock : public engine::Component {
     NW_COMPONENT(Padlock)
   public:
-    /// The live padlock that the keypad feeds; reads as empty once that padlock is gone.
+    /// The first live padlock: it takes the presses made outside any lock's close-up. Reads as
+    /// empty once that padlock is gone.
     static inline engine::ClassField<engine::Ref<Padlock>> Instance{};
+
+    /// The padlock a keypad press goes to: while a lock's close-up is on, the padlock of that
+    /// lock (none when it has no padlock); otherwise Instance.
+    static Padlock* keypadTarget(engine::World& world);
 
     /// Shown from the moment the code is accepted until the lock is removed.
     engine::ObjectRef paneltrans;
@@ -44,7 +50,7 @@ class Padlock : public engine::Component {
     /// Which gate this padlock opens: 0 to 3.
     int numberofgate = 0;
 
-    /// Registers as the live padlock, or removes itself when another one is live.
+    /// Registers as Instance when no padlock is live yet.
     void awake() override;
     /// Hides the accepted panel.
     void start() override;
@@ -63,7 +69,6 @@ class Padlock : public engine::Component {
 
   private:
     void openGate();
-    bool duplicate_ = false;
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@ NW_REGISTER(Padstringtype) {
 }
 
 void Padstringtype::Pressed() {
-    if (Padlock* padlock = Padlock::Instance->get()) padlock->KeyPressed(keyValue);
+    if (Padlock* padlock = Padlock::keypadTarget(world())) padlock->KeyPressed(keyValue);
     if (click) click->play();
 }
 

@@ -12,7 +12,7 @@ class AudioSource;
 
 namespace game {
 
-/// A keypad key: a press types its text into the live padlock and clicks.
+/// A keypad key: a press types its text into the padlock of the open close-up and clicks.
 class Padstringtype : public engine::Component {
     NW_COMPONENT(Padstringtype)
   public:
@@ -21,7 +21,8 @@ class Padstringtype : public engine::Component {
     /// Played on each press.
     engine::Ref<engine::AudioSource> click;
 
-    /// Types keyValue into the live padlock, then clicks (also bindable to an on-screen button).
+    /// Types keyValue into the padlock the keypad feeds, then clicks (also bindable to an
+    /// on-screen button).
     void Pressed();
 };
 

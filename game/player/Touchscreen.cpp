@@ -42,6 +42,12 @@ void Touchscreen::TouchEnd() {
     touchID = -1;
 }
 
+void Touchscreen::onDisable() {
+    // Its pointer-up will not reach a hidden pad, and Look would keep turning by the last delta.
+    TouchEnd();
+    TouchDist = engine::Vec2(0.f);
+}
+
 void Touchscreen::update() {
     const engine::Input* input = world().system<engine::Input>();
     const int touches = input ? input->touchCount() : 0;

@@ -27,6 +27,8 @@ class Touchscreen : public engine::Component {
     void TouchEnd();
     /// Works out this frame's delta from the tracked touch.
     void update() override;
+    /// A pad hidden while held lets go: no delta is left behind, no finger stays tracked.
+    void onDisable() override;
 };
 
 }  // namespace game

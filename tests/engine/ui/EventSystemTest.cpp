@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "tests/TestPrinters.h"
 
 using namespace engine;
 
@@ -179,6 +182,44 @@ TEST_F(EventSystemTest, PointerTargetGetsDownDragsAndUpWithTheTouchPosition) {
         << "the drag follows the finger off the pad";
 }
 
+TEST_F(EventSystemTest, TwoFingersLandingTogetherEachKeepTheirOwnWidget) {
+    auto& pad = widget("pad", {1400.f, 540.f}, {800.f, 800.f}).addComponent<PointerEvents>();
+    pad.onPointerDown.push_back(bind(listener, "Down"));
+    pad.onDrag.push_back(bind(listener, "Drag"));
+    pad.onPointerUp.push_back(bind(listener, "Up"));
+    button("b", {300.f, 300.f}, 1);
+    const int look = input.touchDown({1400.f, 500.f});
+    const int thumb = input.touchDown({300.f, 300.f});
+    world.step();
+    input.touchMove(look, {1000.f, 500.f});
+    input.touchMove(thumb, {320.f, 310.f});
+    world.step();
+    input.touchUp(thumb);
+    world.step();
+    input.touchMove(look, {300.f, 300.f});  // over the button now
+    world.step();
+    input.touchUp(look);
+    world.step();
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"down", "drag", "click 1", "drag", "up"}));
+}
+
+// A panel that opens over a held button takes the lift: what the player lifts on is the panel.
+TEST_F(EventSystemTest, AButtonCoveredWhileHeldDoesNotClick) {
+    button("b", {500.f, 500.f}, 1);
+    GameObject& panel = widget("panel", {960.f, 540.f}, {1920.f, 1080.f});
+    panel.addComponent<Image>().raycastTarget = true;
+    panel.setActive(false);
+    const int finger = input.touchDown({500.f, 500.f});
+    world.step();
+    panel.setActive(true);
+    input.touchUp(finger);
+    world.stepFrames(2);
+    EXPECT_TRUE(listener.calls.empty());
+    panel.setActive(false);
+    tapAt({500.f, 500.f});
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"click 1"}));
+}
+
 TEST_F(EventSystemTest, PressTapsTheCentreOfAVisibleWidgetOnly) {
     Button& b = button("b", {300.f, 300.f}, 4);
     ASSERT_TRUE(events.press(world, b.gameObject()));
@@ -209,6 +250,10 @@ struct SliderCase {
     float expectedValue;
     std::vector<float> fired;
 };
+// A failing case is printed by its name, not as raw bytes.
+void PrintTo(const SliderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SliderTest : public ::testing::TestWithParam<SliderCase> {
   protected:

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenLayout.h"
+#include "tests/TestPrinters.h"
 
 using namespace engine;
 
@@ -63,6 +66,10 @@ struct PushCase {
     Vec2 offset;  // pixels from the base's centre
     Vec2 input;
 };
+// A failing case is printed by its name, not as raw bytes.
+void PrintTo(const PushCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StickPush : public OnScreenStickTest, public ::testing::WithParamInterface<PushCase> {};
 
@@ -151,6 +158,62 @@ TEST(OnScreenStickMirrored, ReadsScreenDirectionsAndDrawsTheHandleUnderTheFinger
     world.step();
     EXPECT_NEAR(stick.input().x, 0.5f, 1e-5f);
     EXPECT_NEAR(knobRect.screenRect().center().x, 1670.f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// The stick follows the finger that landed on it: a second finger on the stick area neither
+// moves it nor lets it go.
+TEST_F(OnScreenStickTest, ASecondFingerOnAHeldStickIsIgnored) {
+    const int thumb = push({50, 0});
+    ASSERT_NEAR(stick->horizontal(), 0.5f, 1e-5f);
+    const int other = input.touchDown({220, 300});
+    world.step();
+    input.touchMove(other, {200, 330});
+    world.step();
+    EXPECT_NEAR(stick->horizontal(), 0.5f, 1e-5f) << "the second finger took the stick over";
+    input.touchUp(other);
+    world.step();
+    EXPECT_NEAR(stick->horizontal(), 0.5f, 1e-5f) << "the second finger lifting let the stick go";
+    input.touchMove(thumb, {370, 300});
+    world.step();
+    EXPECT_NEAR(stick->horizontal(), 0.7f, 1e-5f);
+    input.touchUp(thumb);
+    world.step();
+    EXPECT_EQ(stick->input(), Vec2(0));
+    const int next = input.touchDown({300, 300});
+    world.step();
+    input.touchMove(next, {300, 260});
+    world.step();
+    EXPECT_NEAR(stick->vertical(), -0.4f, 1e-5f) << "a free stick takes the next finger";
+}
+
+// A stick hidden or switched off while held lets go at once, and does not take up the finger
+// again when it comes back: the finger has to land anew.
+TEST_F(OnScreenStickTest, AStickHiddenOrDisabledWhileHeldLetsGo) {
+    for (const bool hideObject : {true, false}) {
+        SCOPED_TRACE(hideObject ? "object hidden" : "component disabled");
+        const int thumb = push({60, 0});
+        ASSERT_GT(stick->horizontal(), 0.5f);
+        if (hideObject)
+            stick->gameObject().setActive(false);
+        else
+            stick->setEnabled(false);
+        world.step();
+        EXPECT_EQ(stick->input(), Vec2(0));
+        EXPECT_EQ(stick->handle->anchoredPosition, Vec2(0));
+        if (hideObject)
+            stick->gameObject().setActive(true);
+        else
+            stick->setEnabled(true);
+        input.touchMove(thumb, {380, 300});
+        world.step();
+        EXPECT_EQ(stick->input(), Vec2(0)) << "the finger that was let go moved the stick";
+        input.touchUp(thumb);
+        world.step();
+    }
 }
 
 }  // namespace

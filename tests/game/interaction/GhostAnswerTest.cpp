@@ -43,6 +43,22 @@ TEST_F(GhostAnswerTest, OmbrinWithoutTheToyOnlyRemarksAndKeepsTheButtons) {
     EXPECT_EQ(slotText(3), "[彼女はぬいぐるみを取り戻したがっている]");
 }
 
+// Only a stored "Teds" of exactly 1 means the toy is held; any other value only gets the remark.
+class OmbrinWithoutExactlyOneToy : public GhostAnswerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OmbrinWithoutExactlyOneToy, OnlyRemarks) {
+    ghost("Admin", "Ombrin");
+    prefs->setInt("Teds", GetParam());
+    world.step();
+    EXPECT_EQ(shownSlots(), "000100");
+    EXPECT_EQ(slotText(3), "(She wants to bring her stuff toys back)");
+    tapAndStep(talk1);
+    EXPECT_EQ(game::Toyghost::_toyint, 0);
+    EXPECT_EQ(stored("Ombrin-given"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Teds, OmbrinWithoutExactlyOneToy, ::testing::Values(0, 2, -1));
+
 TEST_F(GhostAnswerTest, OmbrinWithTheToyTakesItOnTheFirstAnswer) {
     engine::GameObject& o = ghost("Admin", "Ombrin");
     const engine::ObjectRef ref = o.ref();

@@ -194,3 +194,60 @@ TEST_F(ProbeTest, HideOperationsAreRegisteredForDelayedCalls) {
 
 }  // namespace
 }  // namespace interactiontest
+
+namespace interactiontest {
+namespace {
+
+// --- the ray meets only what is there now ---
+
+struct GoneCase {
+    const char* name;
+    void (*takeAway)(engine::GameObject& drawer, engine::World& world);
+};
+
+class ProbeGoneTarget : public ProbeScene, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(ProbeGoneTarget, ADrawerTakenAwayIsNoLongerOffered) {
+    engine::GameObject& drawer = place("Drawer");
+    const engine::Ref<game::Drawer> component = &drawer.addComponent<game::Drawer>();
+    world.step();
+    ASSERT_EQ(shownButtons(), "10000");
+    GetParam().takeAway(drawer, world);
+    world.stepFrames(2);  // a destroyed object goes at the end of the frame
+    EXPECT_EQ(shownSlots(), "000000");
+    EXPECT_EQ(shownButtons(), "00000");
+    tapAndStep(mainArea);
+    EXPECT_FALSE(component && component->isOpen) << "a touch acted on what is no longer in view";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ProbeGoneTarget,
+    ::testing::Values(GoneCase{"Deactivated",
+                               [](engine::GameObject& d, engine::World&) { d.setActive(false); }},
+                      GoneCase{"ColliderDisabled",
+                               [](engine::GameObject& d, engine::World&) {
+                                   d.getComponent<engine::BoxCollider>()->setEnabled(false);
+                               }},
+                      GoneCase{"WallInFront",
+                               [](engine::GameObject&, engine::World& w) {
+                                   engine::GameObject& wall = w.createObject("wall");
+                                   wall.transform().setPosition({0.f, 0.f, 1.f});
+                                   wall.addComponent<engine::BoxCollider>().size = {4.f, 4.f, 0.2f};
+                               }},
+                      GoneCase{"Destroyed", [](engine::GameObject& d, engine::World& w) { w.destroy(d); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProbeTest, AfterASceneLoadTheRayMeetsOnlyTheNewScene) {
+    place("Drawer").addComponent<game::Drawer>();
+    world.step();
+    ASSERT_EQ(shownButtons(), "10000");
+    world.loadScene(0);  // the same scene again, without the drawer
+    world.step();
+    tap(mainArea);
+    world.step();
+    EXPECT_EQ(shownSlots(), "000000");
+    EXPECT_EQ(shownButtons(), "00000");
+}
+
+}  // namespace
+}  // namespace interactiontest

@@ -2,9 +2,12 @@
 
 #include "engine/core/Random.h"
 #include "game/ghosts/IsAlive.h"
+#include "game/interaction/Gatenum.h"
 #include "game/interaction/LockerManager.h"
 #include "game/interaction/Lockerinteract.h"
 #include "game/interaction/Piecking.h"
+#include "game/items/Padlock.h"
+#include "game/items/Padstringtype.h"
 #include "game/settings/Ingamesettingcontrol.h"
 #include "tests/TestNames.h"
 #include "tests/game/interaction/ProbeScene.h"
@@ -113,6 +116,21 @@ TEST_F(LockerTest, TryingOneLockerSwitchesEveryLockerToItsCloseUp) {
     EXPECT_FALSE(second.box->enabled());
 }
 
+TEST_F(LockerTest, WithTwoLockersOneTouchLeavesTheCloseUp) {
+    auto& first = locker();
+    auto& second = locker(30.f);
+    place("Wall", 4.f, "wall");
+    world.step();
+    tapAndStep(mainArea);
+    world.step();
+    ASSERT_TRUE(first.isunlocking && second.isunlocking) << "both are armed in the close-up";
+    tapAndStep(mainArea);
+    EXPECT_FALSE(game::Lockerinteract::trying);
+    world.step();
+    EXPECT_TRUE(normalPlay(first));
+    EXPECT_TRUE(normalPlay(second));
+}
+
 TEST_F(LockerTest, WhileRevivingTheLockersKeepTheirLook) {
     auto& l = locker();
     world.step();
@@ -131,6 +149,90 @@ TEST_F(LockerTest, IsunlockRemovesTheLocker) {
     l.Isunlock();
     world.step();
     EXPECT_FALSE(ref);
+}
+
+// --- two locks in one scene: the keypad types into the lock whose close-up is open ---
+
+class TwoLocksTest : public LockerTest {
+  protected:
+    void SetUp() override {
+        LockerTest::SetUp();
+        gate = &lockWithCode(0.f, "1267", 1);
+        locker2 = &lockWithCode(30.f, "1967", 4);
+        for (char digit : std::string("0123456789")) {
+            auto& key = world.createObject(std::string("key") + digit).addComponent<game::Padstringtype>();
+            key.keyValue = std::string(1, digit);
+            keys.push_back(&key);
+        }
+        place("Wall", 4.f, "wall");
+        world.step();
+    }
+    game::Padlock& lockWithCode(float x, const std::string& code, int gateNumber) {
+        game::Lockerinteract& close = locker(x);
+        auto& lock = close.gameObject().addComponent<game::Padlock>();
+        lock.correctPasscode = code;
+        lock.maxInputLength = static_cast<int>(code.size());
+        lock.numberofgate = gateNumber;
+        lock.gateopen = objects("looks" + code, 2);
+        lock.lockerinteract = &close;
+        return lock;
+    }
+    /// Looks at the lock standing at x and touches the action area.
+    void openCloseUpAt(float x) {
+        camera->transform().setPosition({x, 0.f, 0.f});
+        world.stepFrames(2);
+        tapAndStep(mainArea);
+        world.step();
+        ASSERT_TRUE(game::Lockerinteract::trying);
+    }
+    void type(const std::string& digits) {
+        for (char d : digits) keys[static_cast<size_t>(d - '0')]->Pressed();
+    }
+    game::Padlock* gate = nullptr;
+    game::Padlock* locker2 = nullptr;
+    std::vector<game::Padstringtype*> keys;
+};
+
+TEST_F(TwoLocksTest, BothStayLiveAndTheFirstTakesPressesOutsideAnyCloseUp) {
+    EXPECT_TRUE(locker2->gameObject().activeSelf());
+    EXPECT_EQ(game::Padlock::Instance->get(), gate);
+    type("12");
+    EXPECT_EQ(gate->currentInput, "12");
+    EXPECT_EQ(locker2->currentInput, "");
+}
+
+TEST_F(TwoLocksTest, EachOpensOnlyWithItsOwnCodeInItsOwnCloseUp) {
+    openCloseUpAt(30.f);
+    type("1267");  // the gate's code, typed at the locker
+    EXPECT_EQ(gate->currentInput, "");
+    EXPECT_EQ(game::Gatenum::Gate_2.get(), 0);
+    EXPECT_FALSE(locker2->isInvoking("Deleteme"));
+    type("196");
+    EXPECT_EQ(locker2->currentInput, "196");
+    EXPECT_EQ(gate->currentInput, "") << "no tap reaches the other lock";
+    type("7");
+    EXPECT_TRUE(locker2->isInvoking("Deleteme"));
+    EXPECT_FALSE(gate->isInvoking("Deleteme"));
+    EXPECT_EQ(game::Gatenum::Gate_2.get(), 0);
+
+    locker2->gameObject().getComponent<game::Lockerinteract>()->QuitLocking();
+    world.step();
+    openCloseUpAt(0.f);
+    type("1967");
+    EXPECT_FALSE(gate->isInvoking("Deleteme"));
+    type("1267");
+    EXPECT_TRUE(gate->isInvoking("Deleteme"));
+    EXPECT_EQ(game::Gatenum::Gate_2.get(), 1);
+}
+
+TEST_F(TwoLocksTest, ALockerWithoutAPadlockTakesNoPresses) {
+    auto& bare = locker(60.f);
+    world.step();
+    openCloseUpAt(60.f);
+    ASSERT_EQ(game::Lockerinteract::tried->get(), &bare);
+    type("1267");
+    EXPECT_EQ(gate->currentInput, "");
+    EXPECT_EQ(game::Gatenum::Gate_2.get(), 0);
 }
 
 // --- peeking ---

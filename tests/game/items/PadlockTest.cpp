@@ -1,5 +1,5 @@
 // The keypad padlock: the input cycle at its length limits, the right and wrong codes, the gate
-// table, the single live padlock, and taps turned into key presses through the keypad camera.
+// table, which padlock the keypad feeds, and taps turned into key presses through the keypad camera.
 
 #include <limits>
 #include <string>
@@ -220,12 +220,13 @@ TEST_F(PadlockTest, WithoutADisplayTheInputStillWorks) {
     EXPECT_EQ(Gatenum::Gate_1.get(), 1);
 }
 
-TEST_F(PadlockTest, ASecondPadlockRemovesItselfAndKeysFeedTheFirst) {
+TEST_F(PadlockTest, ASecondPadlockStaysAndKeysOutsideACloseUpFeedTheFirst) {
     Padlock& second = makePadlock("second");
     second.correctPasscode = "11111";
     const engine::ObjectRef secondObject = second.gameObject().ref();
     world.step();
-    EXPECT_FALSE(secondObject);
+    EXPECT_TRUE(secondObject);
+    EXPECT_FALSE(second.paneltrans->activeSelf());
     EXPECT_EQ(Padlock::Instance->get(), padlock);
     engine::GameObject& keyObject = world.createObject("key");
     auto& key = keyObject.addComponent<game::Padstringtype>();
@@ -233,6 +234,7 @@ TEST_F(PadlockTest, ASecondPadlockRemovesItselfAndKeysFeedTheFirst) {
     key.click = &withClip(keyObject.addComponent<engine::AudioSource>());
     key.Pressed();
     EXPECT_EQ(padlock->currentInput, "2");
+    EXPECT_EQ(second.currentInput, "");
     EXPECT_EQ(key.click->playCount(), 1);
 }
 

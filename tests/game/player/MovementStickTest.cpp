@@ -129,4 +129,27 @@ TEST_F(MovementStickTest, SetDynamicSwitchesEveryStick) {
     EXPECT_TRUE(near(baseCentre(), Vec2(100, 100))) << "a fixed stick leaves its base where it is";
 }
 
+// The HUD hides while the player walks (the CCTV view, a cinematic): the stick lets go, so the
+// player does not walk on with no finger on it, before or after the HUD comes back.
+TEST_F(MovementStickTest, HidingTheStickWhileWalkingStopsTheWalk) {
+    build(false);
+    for (const bool dynamic : {false, true}) {
+        SCOPED_TRACE(dynamic ? "floating" : "fixed");
+        stick->SetDynamic(dynamic);
+        const int finger = input->touchDown({300, 300});
+        world.step();
+        moveTo(finger, {650, 300});
+        ASSERT_GT(stick->difference.x, 0.f);
+        stick->gameObject().setActive(false);
+        world.step();
+        EXPECT_TRUE(near(stick->difference, Vec2(0)));
+        input->touchUp(finger);
+        world.step();
+        stick->gameObject().setActive(true);
+        world.stepFrames(2);
+        EXPECT_TRUE(near(stick->difference, Vec2(0)));
+        EXPECT_FALSE(baseShown()) << "the base hides as on a release";
+    }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/player/Look.h"
 #include "game/player/MovementStick.h"
 #include "game/player/Touchscreen.h"
+#include "tests/TestPrinters.h"
 #include "tests/game/GameWorld.h"
 
 using engine::Vec2;
@@ -148,6 +149,30 @@ TEST_F(TouchLookTest, LookHandsThePadAndTheStickToTheInputAndTheViewTurns) {
     stick.difference = Vec2(5, 5);
     world.step();
     EXPECT_EQ(fpInput.move, Vec2(0, 40)) << "a missing reference leaves the input alone";
+}
+
+// The HUD hides while a finger drags on the pad (the CCTV view, a cinematic): the pad lets go,
+// so its last delta does not keep turning the view, and once the HUD is back it does not
+// follow a finger that never landed on it.
+TEST_F(TouchLookTest, HidingThePadWhileDraggingStopsTheLook) {
+    const int finger = input->touchDown({1200, 500});
+    world.step();
+    input->touchMove(finger, {1230, 500});
+    world.step();
+    ASSERT_EQ(pad->TouchDist, Vec2(-30, 0));
+    pad->gameObject().setActive(false);
+    world.step();
+    EXPECT_EQ(pad->TouchDist, Vec2(0)) << "a hidden pad keeps handing on its last delta";
+    EXPECT_FALSE(pad->Pressed);
+    EXPECT_EQ(pad->touchID, -1);
+    input->touchUp(finger);
+    world.step();
+    pad->gameObject().setActive(true);
+    const int stickFinger = input->touchDown({200, 200});  // off the pad, index 0
+    world.step();
+    input->touchMove(stickFinger, {260, 200});
+    world.step();
+    EXPECT_EQ(pad->TouchDist, Vec2(0)) << "the pad follows a finger that is not on it";
 }
 
 }  // namespace
