@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -41,6 +44,37 @@ TEST(SoundBank, ShippedRecipesRenderToTheirLengthAudiblyAndBelowFullScale) {
         EXPECT_GT(peak, 300) << name << " is silent";
         EXPECT_LT(peak, 32767) << name << " clips";
     }
+}
+
+// Collects the recipe names of every clip written in a scene or prefab file, with its place.
+void collectRecipes(const nlohmann::json& value, const std::string& place,
+                    std::vector<std::pair<std::string, std::string>>& found) {
+    if (value.is_object()) {
+        if (value.value("class", "") == "AudioClip" && value.contains("fields") &&
+            value["fields"].contains("recipe"))
+            found.emplace_back(value["fields"]["recipe"].get<std::string>(), place);
+        for (const auto& [key, item] : value.items()) collectRecipes(item, place + "/" + key, found);
+    } else if (value.is_array()) {
+        for (size_t i = 0; i < value.size(); ++i)
+            collectRecipes(value[i], place + "/" + std::to_string(i), found);
+    }
+}
+
+TEST(SoundBank, EveryRecipeAShippedClipNamesExists) {
+    World world;
+    SoundBank& bank = SoundBank::of(world);
+    std::string error;
+    ASSERT_TRUE(bank.load(std::string(NW_SOURCE_DIR) + "/content/sounds.json", error)) << error;
+    std::vector<std::pair<std::string, std::string>> found;
+    const std::filesystem::path scenes = std::filesystem::path(NW_SOURCE_DIR) / "content/scenes";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(scenes)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        collectRecipes(nlohmann::json::parse(in), entry.path().filename().string(), found);
+    }
+    EXPECT_GT(found.size(), 20u);
+    for (const auto& [recipe, place] : found)
+        EXPECT_NE(bank.find(recipe), nullptr) << place << " names the unknown recipe \"" << recipe << "\"";
 }
 
 TEST(SoundBank, SameRecipeGivesTheSameSamples) {
