@@ -99,13 +99,18 @@ int Runner::openStore() {
         path = freshStore_->file("prefs.db");
     }
     tellStoreTrouble();  // a store set aside, or one that will not be saved, is said at once
-    prefs_ = engine::Prefs::open(path);
+    prefs_ = openStoreFile(path);
     if (!prefs_) {
         std::fprintf(stderr, "%s: cannot open the preference store %s\n", options_.program.c_str(),
                      path.c_str());
         return kBadInput;
     }
     return kOk;
+}
+
+std::unique_ptr<engine::Prefs> Runner::openStoreFile(const std::string& path) const {
+    // The fresh store goes with the run, so its writes need not wait for the disk.
+    return freshStore_ ? engine::Prefs::openScratch(path) : engine::Prefs::open(path);
 }
 
 int Runner::setUp() {
@@ -158,7 +163,7 @@ Runner::Outcome Runner::restart(const ScriptCommand& c) {
     const std::string path = prefs_->path();
     world_.reset();
     prefs_.reset();
-    prefs_ = engine::Prefs::open(path);
+    prefs_ = openStoreFile(path);
     if (!prefs_) return fail(c, kBadInput, "cannot open the preference store " + path + " again");
     fingers_.clear();
     shakeFramesLeft_ = 0;

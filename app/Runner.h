@@ -46,6 +46,7 @@ class Runner {
 
     int setUp();
     int openStore();
+    std::unique_ptr<engine::Prefs> openStoreFile(const std::string& path) const;
     void createWorld();
     bool contentFaulted() const;  // says a content fault met while loading, if there was one
     Outcome restart(const ScriptCommand& c);

@@ -1,4 +1,6 @@
-// Entry point of the game's executable: dispatches to the subcommands.
+// Entry point of the game's executables: dispatches to the subcommands. Built twice: the
+// full game, and (with NW_HEADLESS_ONLY) the headless one that ./nightward run, prefs and soak
+// start, which links no window, sound or font library and so starts in a fraction of the time.
 
 #include <cstdio>
 #include <cstring>
@@ -16,8 +18,12 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"run", app::runCommand, "the headless runner: a scene, a script, printed events"},
+#ifdef NW_HEADLESS_ONLY
+    {"play", app::playCommand, "play the story headless (this build opens no window)"},
+#else
     {"play", app::windowPlayCommand, "play the game in a window (--headless: the story without one)"},
     {"shot", app::shotCommand, "play headless logic with the renderer on and write a screenshot"},
+#endif
     {"prefs", app::prefsCommand, "print every key of a preference store"},
     {"soak", app::soakCommand, "play every scene as a monkey, with SIGKILLs and checks of the store"},
 };

@@ -8,6 +8,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
+#include "bench/SceneFiles.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -223,14 +224,14 @@ void BM_HospitalLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_HospitalLoad);
 
-// Parsing the text the hospital is made of: its scene file and the prefabs it includes.
+// Parsing the text the hospital is made of: its scene file and every prefab it includes.
 void BM_HospitalJsonParse(benchmark::State& state) {
     std::vector<std::string> texts;
-    for (const char* file : {"04-hospital.json", "prefabs/holders.json", "prefabs/player.json",
-                             "prefabs/hud.json", "prefabs/storypanel.json"}) {
-        std::ifstream in(kScenes / file);
+    for (const std::filesystem::path& file : bench::filesOfScene(kScenes / "04-hospital.json")) {
+        std::ifstream in(file);
         texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    state.counters["files"] = static_cast<double>(texts.size());
     for (auto _ : state)
         for (const std::string& text : texts) benchmark::DoNotOptimize(nlohmann::json::parse(text));
 }

@@ -76,7 +76,8 @@ std::string lossSummary(const PrefsDatabase::OpenResult& damaged) {
 
 // The damaged file itself is never changed: it is moved aside whole, and every row that still
 // read soundly goes into a new store at the old place.
-std::unique_ptr<PrefsDatabase> replaceDamaged(const std::string& path, PrefsDatabase::OpenResult damaged,
+std::unique_ptr<PrefsDatabase> replaceDamaged(const std::string& path, PrefsDatabase::Sync sync,
+                                              PrefsDatabase::OpenResult damaged,
                                               std::vector<PrefsEntry>& entries) {
     entries = std::move(damaged.entries);
     const std::string lost = lossSummary(damaged);
@@ -93,7 +94,7 @@ std::unique_ptr<PrefsDatabase> replaceDamaged(const std::string& path, PrefsData
         report(what + " and could not be moved aside (" + error + "); " + outcome + ", in memory only");
         return nullptr;
     }
-    PrefsDatabase::OpenResult fresh = PrefsDatabase::open(path, PrefsDatabase::Mode::ReadWrite);
+    PrefsDatabase::OpenResult fresh = PrefsDatabase::open(path, PrefsDatabase::Mode::ReadWrite, sync);
     PrefsBatch carried;
     for (const PrefsEntry& e : entries) carried.rows.emplace(e.key, e.value);
     if (fresh.status != PrefsDatabase::Status::Opened || !fresh.database->commit(carried, error)) {
@@ -117,23 +118,30 @@ std::string Prefs::defaultPath() {
 
 std::unique_ptr<Prefs> Prefs::open(const std::string& path, std::chrono::milliseconds writerInterval) {
     std::vector<PrefsEntry> entries;
-    std::unique_ptr<PrefsDatabase> database = openDatabase(path, entries);
+    std::unique_ptr<PrefsDatabase> database = openDatabase(path, entries, false);
     return std::unique_ptr<Prefs>(new Prefs(path, std::move(database), std::move(entries), writerInterval));
+}
+
+std::unique_ptr<Prefs> Prefs::openScratch(const std::string& path) {
+    std::vector<PrefsEntry> entries;
+    std::unique_ptr<PrefsDatabase> database = openDatabase(path, entries, true);
+    return std::unique_ptr<Prefs>(new Prefs(path, std::move(database), std::move(entries), kWriterInterval));
 }
 
 std::unique_ptr<Prefs> Prefs::inMemory() {
     return std::unique_ptr<Prefs>(new Prefs({}, nullptr, {}, kWriterInterval));
 }
 
-std::unique_ptr<PrefsDatabase> Prefs::openDatabase(const std::string& path,
-                                                   std::vector<PrefsEntry>& entries) {
+std::unique_ptr<PrefsDatabase> Prefs::openDatabase(const std::string& path, std::vector<PrefsEntry>& entries,
+                                                   bool scratch) {
+    const auto sync = scratch ? PrefsDatabase::Sync::Scratch : PrefsDatabase::Sync::Durable;
     std::error_code ec;
     if (const fs::path folder = fs::path(path).parent_path(); !folder.empty())
         fs::create_directories(folder, ec);
 
-    PrefsDatabase::OpenResult opened = PrefsDatabase::open(path, PrefsDatabase::Mode::ReadWrite);
+    PrefsDatabase::OpenResult opened = PrefsDatabase::open(path, PrefsDatabase::Mode::ReadWrite, sync);
     if (opened.status == PrefsDatabase::Status::Damaged)
-        return replaceDamaged(path, std::move(opened), entries);
+        return replaceDamaged(path, sync, std::move(opened), entries);
     if (opened.status != PrefsDatabase::Status::Opened) {
         report("cannot open " + path + " (" + opened.reason + "); values are kept in memory only");
         return nullptr;

@@ -42,6 +42,9 @@ class Prefs {
     /// foreign file is set aside; when no file can be used the store keeps values in memory.
     static std::unique_ptr<Prefs> open(const std::string& path,
                                        std::chrono::milliseconds writerInterval = kWriterInterval);
+    /// Opens, like open(), a store that its program removes when it ends (the runner's fresh
+    /// store): its writes do not wait for the disk, which a kept store's writes must do.
+    static std::unique_ptr<Prefs> openScratch(const std::string& path);
     /// A store with no file: values last as long as the object (for tests and tools).
     static std::unique_ptr<Prefs> inMemory();
     /// The store of this user: $XDG_DATA_HOME/nightward/prefs.db, else ~/.local/share/nightward/prefs.db.
@@ -101,7 +104,7 @@ class Prefs {
     Prefs(std::string path, std::unique_ptr<PrefsDatabase> database, std::vector<PrefsEntry> entries,
           std::chrono::milliseconds writerInterval);
     static std::unique_ptr<PrefsDatabase> openDatabase(const std::string& path,
-                                                       std::vector<PrefsEntry>& entries);
+                                                       std::vector<PrefsEntry>& entries, bool scratch);
     // By reference: a 12-byte value passed in registers is packed and unpacked through the
     // stack, and the partial stores stall the load that follows them on every write.
     void set(std::string_view key, const PrefsValue& value);

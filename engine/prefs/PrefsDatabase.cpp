@@ -131,7 +131,7 @@ bool decodeRow(sqlite3_stmt* row, PrefsEntry& entry, std::string& error) {
 
 }  // namespace
 
-PrefsDatabase::OpenResult PrefsDatabase::open(const std::string& path, Mode mode) {
+PrefsDatabase::OpenResult PrefsDatabase::open(const std::string& path, Mode mode, Sync sync) {
     std::error_code ec;
     const bool exists = fs::exists(path, ec);
     if (exists && fs::is_directory(path, ec)) return failure(Status::Failed, "it is a folder");
@@ -147,7 +147,7 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::string& path, Mode mode
                                               : SQLITE_OPEN_READONLY;
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(fileNameForSqlite(path).c_str(), &raw, flags, nullptr);
-    std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw, mode));
+    std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw, mode, sync));
     if (rc != SQLITE_OK) return failure(Status::Failed, raw ? db->lastError() : "out of memory");
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
@@ -197,7 +197,9 @@ bool PrefsDatabase::initialiseIfNew(std::string& error, bool& damaged) {
 
 bool PrefsDatabase::useWriteAheadLog(std::string& error) {
     // WAL: a commit appends to the log and a crash leaves the old or the new state.
-    return exec("PRAGMA journal_mode = WAL", error) && exec("PRAGMA synchronous = FULL", error);
+    // A scratch store sets its sync level first, so that not even the switch to WAL waits.
+    const char* level = sync_ == Sync::Durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF";
+    return exec(level, error) && exec("PRAGMA journal_mode = WAL", error) && exec(level, error);
 }
 
 bool PrefsDatabase::checkSound(std::string& error) {

@@ -21,6 +21,10 @@ class PrefsDatabase {
   public:
     /// How a file is opened.
     enum class Mode { ReadWrite, ReadOnly };
+    /// Whether a commit waits for the disk: Durable for every store that is kept; Scratch for
+    /// a store removed when its program ends (a process crash still keeps what was committed,
+    /// only a power loss can take it).
+    enum class Sync { Durable, Scratch };
     /// What opening found.
     enum class Status {
         Opened,   ///< a sound store (created when it did not exist, in ReadWrite mode)
@@ -40,7 +44,7 @@ class PrefsDatabase {
     };
 
     /// Opens (and in ReadWrite mode creates) the store at path and reads every row.
-    static OpenResult open(const std::string& path, Mode mode);
+    static OpenResult open(const std::string& path, Mode mode, Sync sync = Sync::Durable);
     /// Moves a file that is not a sound store out of the way (with its WAL files); never deletes.
     /// Returns the new path, or an empty string and the reason in error.
     static std::string setAside(const std::string& path, std::string& error);
@@ -55,7 +59,7 @@ class PrefsDatabase {
     bool readOnly() const;
 
   private:
-    PrefsDatabase(sqlite3* db, Mode mode) : db_(db), mode_(mode) {}
+    PrefsDatabase(sqlite3* db, Mode mode, Sync sync) : db_(db), mode_(mode), sync_(sync) {}
     // Opened to write, and SQLite lets it.
     bool writable() const;
     bool initialiseIfNew(std::string& error, bool& damaged);
@@ -73,6 +77,7 @@ class PrefsDatabase {
 
     sqlite3* db_ = nullptr;
     Mode mode_;
+    Sync sync_;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* eraseAll_ = nullptr;
 };

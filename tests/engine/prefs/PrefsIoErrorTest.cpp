@@ -146,3 +146,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// A scratch store (the runner's fresh one, removed when the run ends) never waits for the disk,
+// from creation to its last flush, yet keeps every value across a close and a reopen; a kept
+// store syncs its flushes.
+TEST(PrefsScratchTest, NeverSyncsYetKeepsItsValuesAcrossAReopen) {
+    FaultyVfs vfs;
+    engine::TemporaryFolder folder("nw-prefs-scratch");
+    const std::string path = folder.file("prefs.db");
+    {
+        auto prefs = Prefs::openScratch(path);
+        write(*prefs, before());
+        ASSERT_TRUE(prefs->flush());
+        write(*prefs, after());
+    }
+    EXPECT_EQ(vfs.count(FaultyVfs::Operation::Sync), 0);
+    EXPECT_EQ(stored(path), after());
+    {
+        auto prefs = Prefs::openScratch(path);
+        EXPECT_EQ(prefs->getInt("Progressing", 0), after().at("Progressing"));
+    }
+    EXPECT_EQ(vfs.count(FaultyVfs::Operation::Sync), 0);
+
+    auto kept = Prefs::open(folder.file("kept.db"));
+    write(*kept, before());
+    ASSERT_TRUE(kept->flush());
+    EXPECT_GT(vfs.count(FaultyVfs::Operation::Sync), 0);
+}

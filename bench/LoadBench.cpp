@@ -1,0 +1,74 @@
+// A whole headless run of one frame of the biggest scene, `run --scene 4 --frames 1` as
+// ./nightward run starts it, against a bare process that only reads and parses the same files
+// (the scene and every prefab it includes): process start, static set-up, the store, the scene
+// load and the navigation build are all in the first. Wall-clock time of each process.
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/RatioReporter.h"
+#include "bench/SceneFiles.h"
+
+extern char** environ;
+
+namespace {
+
+const std::filesystem::path kScenes = std::filesystem::path(NW_SOURCE_DIR) / "content/scenes";
+
+// Starts a program with its output thrown away and waits for it; its exit status (-1 when it
+// could not start or did not exit normally).
+int runProcess(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+void timeProcess(benchmark::State& state, const std::vector<std::string>& args) {
+    for (auto _ : state)
+        if (runProcess(args) != 0) {
+            state.SkipWithError((args[0] + " failed").c_str());
+            return;
+        }
+}
+
+void BM_RunProcess(benchmark::State& state) {
+    timeProcess(state, {NW_HEADLESS_BIN, "run", "--scene", "4", "--frames", "1"});
+}
+BENCHMARK(BM_RunProcess)->UseRealTime();
+
+void BM_ParseProcess(benchmark::State& state) {
+    std::vector<std::string> args{NW_PARSE_FILES_BIN};
+    for (const auto& file : bench::filesOfScene(kScenes / "04-hospital.json")) args.push_back(file.string());
+    timeProcess(state, args);
+}
+BENCHMARK(BM_ParseProcess)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The runner finds its content through the checkout's root, as ./nightward sets it.
+    setenv("NIGHTWARD_ROOT", NW_SOURCE_DIR, 1);
+    auto& r = bench::runAll(argc, argv);
+    r.ratioAtMost("load: run --scene 4 --frames 1 process / a process parsing the same files",
+                  "BM_RunProcess/real_time", "BM_ParseProcess/real_time", 2.0);
+    benchmark::Shutdown();
+    return 0;
+}
