@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 // Deeper object trees or nested values than this are refused rather than risking the stack.
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = PrefabExpander::kMaxNesting;
 
 std::string inQuotes(std::string_view s) {
     return "\"" + std::string(s) + "\"";
@@ -139,8 +139,17 @@ void SceneCompiler::fail(const std::string& path, const std::string& reason) con
 }
 
 SceneCompiler::PrefabGuard::PrefabGuard(SceneCompiler& compiler, const Json& object) : compiler_(compiler) {
-    if (!object.is_object() || !object.contains(PrefabExpander::kMarkKey)) return;
-    const Json& mark = object[PrefabExpander::kMarkKey];
+    if (!object.is_object()) return;
+    const auto found = object.find(PrefabExpander::kMarkKey);
+    if (found == object.end()) return;
+    // The expander wrote the mark: the scene's own objects at an include first step out of the
+    // copies they stand in, then a copy's root enters its own.
+    const Json& mark = *found;
+    for (int n = mark.value("leaves", 0); n > 0 && !compiler_.prefabs_.empty(); --n) {
+        left_.push_back(std::move(compiler_.prefabs_.back()));
+        compiler_.prefabs_.pop_back();
+    }
+    if (!mark.contains("prefix")) return;
     compiler_.prefabs_.push_back({mark.value("name", std::string()), mark.value("prefix", std::string()),
                                   mark.value("root", std::string()), object.value("id", std::string())});
     entered_ = true;
@@ -148,6 +157,8 @@ SceneCompiler::PrefabGuard::PrefabGuard(SceneCompiler& compiler, const Json& obj
 
 SceneCompiler::PrefabGuard::~PrefabGuard() {
     if (entered_) compiler_.prefabs_.pop_back();
+    for (auto scope = left_.rbegin(); scope != left_.rend(); ++scope)
+        compiler_.prefabs_.push_back(std::move(*scope));
 }
 
 void SceneCompiler::checkKeys(const Json& object, const std::string& path,

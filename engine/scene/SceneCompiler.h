@@ -58,7 +58,8 @@ class SceneCompiler {
         std::string rootId;   ///< the root's id inside the prefab file
         std::string finalId;  ///< the include's id, which the root carries in the scene
     };
-    /// Enters the prefab copy an object starts, if it starts one, for the life of the guard.
+    /// Enters the prefab copy an object starts, or leaves the copies a scene object written at
+    /// an include stands in, for the life of the guard.
     class PrefabGuard {
       public:
         PrefabGuard(SceneCompiler& compiler, const Json& object);
@@ -68,6 +69,7 @@ class SceneCompiler {
 
       private:
         SceneCompiler& compiler_;
+        std::vector<PrefabScope> left_;  ///< the copies stepped out of, innermost first
         bool entered_ = false;
     };
 
