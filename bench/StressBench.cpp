@@ -109,7 +109,10 @@ void BM_StressFrame(benchmark::State& state) {
     for (auto _ : state) scene.world->step();
     state.counters["objects"] = static_cast<double>(scene.world->objects().size());
 }
-BENCHMARK(BM_StressFrame)->Unit(benchmark::kMicrosecond);
+// Always the same 1,000 frames after the set-up: the bodies roll and some fall off the level
+// as the frames go by, so a run that took more frames because they got faster would measure
+// an easier scene.
+BENCHMARK(BM_StressFrame)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 // The look ray: along a row of the box grid, hitting its first box, as a view does.
 void lookRays(benchmark::State& state, int boxes) {
@@ -158,7 +161,7 @@ BENCHMARK(BM_PathQueryIn10000Boxes);
 int main(int argc, char** argv) {
     auto& r = bench::runAll(argc, argv);
     // This run reports in microseconds (its Unit): 2% of 16.7 ms is 334 us.
-    const double frameUs = r.nanoseconds("BM_StressFrame");
+    const double frameUs = r.nanoseconds("BM_StressFrame/iterations:1000");
     if (frameUs > 0) {
         const double share = frameUs / 16.7e3 * 100.0;
         r.record("stress: frame of 10,000 boxes, 200 bodies, 50 agents, 500 of each engine type", "<= 2%",

@@ -434,19 +434,23 @@ const LocalizedText Texts::ClueNotes[5] = {
     {{
         "Dr. Mira Vessaly.\nHer keycode combines her birthday and her birth year.\nI need the laptop to find "
         "out "
-        "when she was born.\nThe drawing points to the gate on the ground floor.",
+        "when she was born.\nThe drawing points to the gate on the ground floor.\nHer staff locker by the "
+        "gate opens with her birth year alone.",
         "ミラ・ヴェサリー医師。\n彼女のキーコードは誕生日と生まれた年の組み合わせ。\nいつ生まれたのかは"
-        "ノートパソコンで調べるしかない。\nこの絵は一階のゲートを指している。",
+        "ノートパソコンで調べるしかない。\nこの絵は一階のゲートを指している。\n"
+        "ゲートの横にある彼女のロッカーは、生まれた年だけで開く。",
         "米拉·维萨莉医生。\n她的密码由她的生日和出生年份组成。\n我需要用笔记本电脑查出她的出生日期。\n"
-        "这幅画指向一楼的大门。\n也许密码是生日的前两位数字，加上出生年份的后两位数字。",
+        "这幅画指向一楼的大门。\n也许密码是生日的前两位数字，加上出生年份的后两位数字。\n"
+        "大门旁她的员工储物柜，只用出生年份就能打开。",
         "미라 베살리 박사.\n그녀의 키코드는 생일과 태어난 해를 합친 것이다.\n언제 태어났는지 노트북으로 "
         "알아봐야 해.\n그림은 1층 게이트를 가리키고 있어.\n어쩌면 생일의 앞 두 자리와 태어난 해의 뒤 두 "
         "자리일지도 "
-        "몰라.",
+        "몰라.\n게이트 옆 그녀의 직원용 사물함은 태어난 해만으로 열린다.",
         "Доктор Мира Вессали.\nЕё код складывается из дня рождения и года рождения.\nЧтобы узнать, когда она "
         "родилась, мне нужен ноутбук.\nРисунок указывает на ворота на первом этаже.\nМожет быть, это первые "
         "две "
-        "цифры дня рождения и последние две цифры года рождения.",
+        "цифры дня рождения и последние две цифры года рождения.\nЕё шкафчик для персонала у ворот "
+        "открывается одним годом рождения.",
     }},
     {{
         "Dr. Edrin Orlenby.\nHis keycode is his birth year with the doctor in front of it: the D he signed "

@@ -25,7 +25,8 @@ AgentAvoidance::AgentAvoidance()
     : query_(std::make_unique<dtObstacleAvoidanceQuery>()),
       params_(std::make_unique<dtObstacleAvoidanceParams>()) {
     query_->init(kMaxNeighbours, 16);
-    // Detour's "good" quality of its crowd sample: adaptive sampling, 7 directions, 2 rings, depth 3.
+    // Detour's "medium" quality of its crowd sample: adaptive sampling, 5 directions, 2 rings,
+    // depth 2 (22 velocities tried instead of the 45 of "good", for the same steering here).
     *params_ = {};
     params_->velBias = 0.4f;
     params_->weightDesVel = 2.f;
@@ -34,9 +35,9 @@ AgentAvoidance::AgentAvoidance()
     params_->weightToi = 2.5f;
     params_->horizTime = kHorizon;
     params_->gridSize = 33;
-    params_->adaptiveDivs = 7;
+    params_->adaptiveDivs = 5;
     params_->adaptiveRings = 2;
-    params_->adaptiveDepth = 3;
+    params_->adaptiveDepth = 2;
 }
 
 AgentAvoidance::~AgentAvoidance() = default;

@@ -35,6 +35,10 @@ namespace {
 constexpr float kSameDestination = 1e-4f;
 // Closer than this to the stopping point is there.
 constexpr float kArrived = 1e-4f;
+// A corner this close (across the floor) is reached, as Detour's corridor counts it.
+constexpr float kCornerReached = 0.01f;
+// A slid corridor ending this close to the destination (across the floor) leads there.
+constexpr float kSlideReach = 0.05f;
 // The object moved by more than this since the agent placed it: it was moved by hand.
 constexpr float kMovedByHand = 1e-3f;
 
@@ -51,6 +55,10 @@ CornerScratch& cornerScratch() {
 
 Vec3 toVec(const float* p) {
     return {p[0], p[1], p[2]};
+}
+
+float flatDistance(const Vec3& a, const Vec3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
 }
 }  // namespace
 
@@ -112,6 +120,7 @@ void NavMeshAgent::advance(const NavMesh& mesh, float dt, AgentAvoidance& avoida
     sincePlan_ += std::max(dt, 0.f);
     if (!followObject(mesh) || !keepCorridorValid(mesh)) return;
     if (pending_) updatePath(mesh);
+    if (cornersStale_ && !corners_.empty()) refreshCorners(mesh);
     if (isStopped || corners_.size() < 2 || !(dt > 0.f)) {
         velocity_ = Vec3(0.f);
         currentSpeed_ = isStopped ? 0.f : currentSpeed_;
@@ -132,7 +141,7 @@ void NavMeshAgent::advance(const NavMesh& mesh, float dt, AgentAvoidance& avoida
         walkVelocity(mesh, *steered, dt);
     else
         walkCorners(mesh, step);
-    refreshCorners(mesh);
+    followCorners();
     // Reaching the stopping point along the path reads as arrived, whatever the rounding of
     // the remaining corners' lengths.
     if (!steered && step >= toStop) remainingDistance_ = std::min(remainingDistance_, stopAt);
@@ -156,7 +165,7 @@ void NavMeshAgent::replanSoon() {
 void NavMeshAgent::nudge(const NavMesh& mesh, const Vec3& offset) {
     if (!onMesh_ || corridor_->getPathCount() == 0) return;
     moveTo(mesh, position_ + offset);
-    if (!corners_.empty()) refreshCorners(mesh);
+    followCorners();
     placeObject();
 }
 
@@ -197,13 +206,19 @@ bool NavMeshAgent::keepCorridorValid(const NavMesh& mesh) {
 }
 
 // A destination near the planned one slides the corridor's end; anything else plans anew.
+// Near means within kReplanDistance, or within kReplanShare of the way still to go when the
+// slide gets all the way there: a far target moving a little changes the best path little.
 void NavMeshAgent::updatePath(const NavMesh& mesh) {
+    const float moved = glm::length(destination_ - plannedTarget_);
+    const bool near = moved <= kReplanDistance;
+    const bool nearForTheWay =
+        status_ == NavMeshPathStatus::Complete && moved <= kReplanShare * remainingDistance_;
     const bool slide = status_ != NavMeshPathStatus::Invalid && corridor_->getPathCount() > 0 &&
-                       !corners_.empty() && sincePlan_ < kReplanInterval &&
-                       glm::length(destination_ - plannedTarget_) <= kReplanDistance;
-    if (slide && corridor_->moveTargetPosition(&destination_.x, mesh.detourQuery(), &mesh.detourFilter())) {
+                       !corners_.empty() && sincePlan_ < kReplanInterval && (near || nearForTheWay);
+    if (slide && corridor_->moveTargetPosition(&destination_.x, mesh.detourQuery(), &mesh.detourFilter()) &&
+        (near || flatDistance(toVec(corridor_->getTarget()), destination_) <= kSlideReach)) {
         pending_ = false;
-        refreshCorners(mesh);
+        cornersStale_ = true;
         return;
     }
     plan(mesh);
@@ -235,10 +250,23 @@ void NavMeshAgent::refreshCorners(const NavMesh& mesh) {
     corners_.clear();
     corners_.push_back(position_);
     for (int i = 0; i < count; ++i) corners_.push_back(toVec(&s.points[static_cast<size_t>(i * 3)]));
-    remainingDistance_ = pathLength();
     // A path longer than the corner buffer: the rest is counted as the straight line to its end.
-    if (count == NavMesh::kMaxCorners && !(s.flags[static_cast<size_t>(count - 1)] & DT_STRAIGHTPATH_END))
-        remainingDistance_ += glm::length(toVec(corridor_->getTarget()) - corners_.back());
+    const bool cut =
+        count == NavMesh::kMaxCorners && !(s.flags[static_cast<size_t>(count - 1)] & DT_STRAIGHTPATH_END);
+    beyondCorners_ = cut ? glm::length(toVec(corridor_->getTarget()) - corners_.back()) : 0.f;
+    remainingDistance_ = pathLength();
+    cornersStale_ = false;
+}
+
+// After a move: the path now starts where the agent stands, without the corners it reached.
+// The corridor's corners are looked up again before the next walk (one query a frame).
+void NavMeshAgent::followCorners() {
+    if (corners_.empty()) return;
+    corners_[0] = position_;
+    while (corners_.size() > 2 && flatDistance(corners_[1], position_) <= kCornerReached)
+        corners_.erase(corners_.begin() + 1);
+    remainingDistance_ = pathLength();
+    cornersStale_ = true;
 }
 
 // Speeds up towards the top speed and brakes so as to stop at the stopping distance; returns
@@ -298,7 +326,7 @@ void NavMeshAgent::turnToward(const Vec3& direction, float dt) {
 }
 
 float NavMeshAgent::pathLength() const {
-    float length = 0.f;
+    float length = beyondCorners_;
     for (size_t i = 1; i < corners_.size(); ++i) length += glm::length(corners_[i] - corners_[i - 1]);
     return length;
 }

@@ -32,8 +32,9 @@ enum class NavMeshPathStatus {
 ///
 /// The path is kept as a corridor of polygons. A destination that moves a little (a target
 /// followed every frame) slides the corridor's end along the mesh; a full plan happens only
-/// once it has moved beyond kReplanDistance from the last planned point, after kReplanInterval
-/// seconds, or when the corridor was cut (an obstacle, a rebuilt mesh).
+/// once it has moved beyond kReplanDistance from the last planned point (or, while the slide
+/// reaches it, beyond kReplanShare of the way still to go), after kReplanInterval seconds, or
+/// when the corridor was cut (an obstacle, a rebuilt mesh).
 class NavMeshAgent : public Component {
     NW_COMPONENT(NavMeshAgent)
   public:
@@ -59,7 +60,9 @@ class NavMeshAgent : public Component {
 
     /// A moving destination slides the path's end until it is this far from the planned point.
     static constexpr float kReplanDistance = 0.5f;
-    /// ...or until this many seconds have passed since the last full plan.
+    /// ...or, when sliding gets all the way there, this share of the way still to go.
+    static constexpr float kReplanShare = 0.25f;
+    /// ...but only until this many seconds have passed since the last full plan.
     static constexpr float kReplanInterval = 0.5f;
 
     /// Asks for a path to a point; false when the scene has no navigation mesh.
@@ -103,6 +106,7 @@ class NavMeshAgent : public Component {
     void updatePath(const NavMesh& mesh);
     void plan(const NavMesh& mesh);
     void refreshCorners(const NavMesh& mesh);
+    void followCorners();
     float wantedSpeed(float dt);
     void walkCorners(const NavMesh& mesh, float budget);
     void walkVelocity(const NavMesh& mesh, const Vec3& velocity, float dt);
@@ -125,11 +129,13 @@ class NavMeshAgent : public Component {
     float currentSpeed_ = 0.f;
     float remainingDistance_ = 0.f;
     float sincePlan_ = 0.f;
+    float beyondCorners_ = 0.f;  ///< straight length from the last corner kept to the path's end
     int plans_ = 0;
     NavMeshPathStatus status_ = NavMeshPathStatus::Complete;
     bool pending_ = false;
     bool onMesh_ = false;
     bool hasDestination_ = false;
+    bool cornersStale_ = false;  ///< the agent moved since the corners were looked up
 };
 
 }  // namespace engine

@@ -124,11 +124,14 @@ PhysicsWorld::PhysicsWorld()
     world_->setGravity(toBullet(gravity_));
     // Only moved objects get their bounds refreshed (see syncCollider), not every static box each step.
     world_->setForceUpdateAllAabbs(false);
+    // The tree of still objects is rebuilt balanced when it grows (keepStaticTreeBalanced);
+    // Bullet's own re-insertion of a share of its leaves every step only wears that balance down.
+    broadphase_->m_fupdates = 0;
 }
 
 PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : colliders_) {
-        if (c->inWorld_) world_->removeCollisionObject(c->object_.get());
+        if (c->inWorld_) removeFromBullet(*c->object_);
         c->inWorld_ = false;
         c->body_ = nullptr;
         c->physics_ = nullptr;
@@ -233,7 +236,7 @@ void PhysicsWorld::refreshLayout() {
 void PhysicsWorld::placeCollider(Collider& collider, bool wanted) {
     if (wanted == collider.inWorld_) return;
     if (!wanted) {
-        world_->removeCollisionObject(collider.object_.get());
+        removeFromBullet(*collider.object_);
         collider.inWorld_ = false;
         contacts_.forget(&collider);
         return;
@@ -263,8 +266,59 @@ void PhysicsWorld::placeCollider(Collider& collider, bool wanted) {
     collider.placedPosition_ = t.position();
     collider.placedRotation_ = t.rotation();
     object.setWorldTransform(toBullet(t.transformPoint(collider.center), collider.placedRotation_));
-    world_->addCollisionObject(&object, group, maskOf(group));
+    addToBullet(object, group);
     collider.inWorld_ = true;
+}
+
+// Static colliders go into the broadphase alone, not into Bullet's list of objects: Bullet's
+// per-step loops (bounds, islands, kinematic state) then visit only what can move, and a
+// static box costs nothing per step. Bodies touching it still collide through the broadphase.
+void PhysicsWorld::addToBullet(btCollisionObject& object, int group) {
+    if (group != kStaticGroup) {
+        world_->addCollisionObject(&object, group, maskOf(group));
+        return;
+    }
+    object.setIslandTag(-1);  // never part of a simulation island
+    object.setCompanionId(-1);
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    object.setBroadphaseHandle(broadphase_->createProxy(low, high, object.getCollisionShape()->getShapeType(),
+                                                        &object, group, maskOf(group), dispatcher_.get()));
+}
+
+void PhysicsWorld::removeFromBullet(btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy || proxy->m_collisionFilterGroup != kStaticGroup) {
+        world_->removeCollisionObject(&object);
+        return;
+    }
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+    broadphase_->destroyProxy(proxy, dispatcher_.get());
+    object.setBroadphaseHandle(nullptr);
+}
+
+// Bodies asleep on a collider that moved would otherwise hang where they are.
+void PhysicsWorld::wakeBodiesTouching(const btCollisionObject& object) {
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* other = m->getBody0() == &object   ? m->getBody1()
+                                         : m->getBody1() == &object ? m->getBody0()
+                                                                    : nullptr;
+        if (other && !other->isStaticOrKinematicObject()) const_cast<btCollisionObject*>(other)->activate();
+    }
+}
+
+// Bullet moves a collider that has stopped moving into the broadphase's tree of still objects
+// one insertion at a time, which leaves a scene's worth of static boxes in a lopsided tree that
+// every ray walks deep into. Once that tree has grown by a good part, it is rebuilt balanced.
+void PhysicsWorld::keepStaticTreeBalanced() {
+    btDbvt& still = broadphase_->m_sets[1];
+    if (still.m_leaves < balancedStaticLeaves_ + std::max(32, balancedStaticLeaves_ / 4)) {
+        balancedStaticLeaves_ = std::min(balancedStaticLeaves_, still.m_leaves);
+        return;
+    }
+    still.optimizeTopDown();
+    balancedStaticLeaves_ = still.m_leaves;
 }
 
 void PhysicsWorld::rebuildBody(Rigidbody& body) {
@@ -291,9 +345,16 @@ void PhysicsWorld::rebuildBody(Rigidbody& body) {
     btVector3 inertia(0, 0, 0);
     if (mass > 0.f) compound.calculateLocalInertia(mass, inertia);
     rb.setMassProps(mass, inertia);
-    rb.setCollisionShape(&compound);
+    // A body made of one shape on its own object collides with that shape itself: Bullet's
+    // compound path (a tree of children, a child algorithm per pair) is only for several.
+    const Collider& first = *body.members_.front();
+    const bool single = body.members_.size() == 1 && &first.transform() == &t && first.center == Vec3(0.f);
+    rb.setCollisionShape(single ? first.shape_.get() : &compound);
     rb.setCollisionFlags(body.isKinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
+    // A rebuilt body starts awake with its rest timer cleared, so that one resting on a collider
+    // that just went away falls instead of sleeping on in the air.
     rb.forceActivationState(body.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    if (!body.isKinematic) rb.activate(true);
     body.placedPosition_ = origin;
     body.placedRotation_ = t.rotation();
     rb.setWorldTransform(toBullet(origin, body.placedRotation_));
@@ -333,6 +394,7 @@ void PhysicsWorld::syncCollider(Collider& collider) {
     collider.placedRotation_ = rotation;
     collider.object_->setWorldTransform(toBullet(t.transformPoint(collider.center), rotation));
     world_->updateSingleAabb(collider.object_.get());
+    wakeBodiesTouching(*collider.object_);
 }
 
 void PhysicsWorld::colliderMoved(Collider& collider) {
@@ -388,8 +450,10 @@ void PhysicsWorld::step(float seconds) {
         accumulated_ -= fixedStep_;
         ++steps;
         world_->stepSimulation(fixedStep_, 0, fixedStep_);
+        keepStaticTreeBalanced();
+        // A sleeping body did not move in this step.
         for (Rigidbody* b : bodies_)
-            if (b->inWorld_) writeBack(*b);
+            if (b->inWorld_ && b->body_->isActive()) writeBack(*b);
         gatherContacts();
         deliverEvents();
         syncTransforms();  // callbacks may have moved, enabled or created things

@@ -12,12 +12,12 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Ray.h"
 
-class btBroadphaseInterface;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btConstraintSolver;
 class btDiscreteDynamicsWorld;
+struct btDbvtBroadphase;
 
 namespace engine {
 
@@ -83,6 +83,10 @@ class PhysicsWorld : public System {
   private:
     void step(float seconds);
     void placeCollider(Collider& collider, bool wanted);
+    void addToBullet(btCollisionObject& object, int group);
+    void removeFromBullet(btCollisionObject& object);
+    void keepStaticTreeBalanced();
+    void wakeBodiesTouching(const btCollisionObject& object);
     void rebuildBody(Rigidbody& body);
     void syncCollider(Collider& collider);
     void syncMovedColliders(Transform& moved);
@@ -95,7 +99,7 @@ class PhysicsWorld : public System {
 
     std::unique_ptr<btCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
@@ -108,6 +112,7 @@ class PhysicsWorld : public System {
     Vec3 gravity_{0.f, -9.81f, 0.f};
     bool queriesHitTriggers_ = true;
     bool changed_ = false;
+    int balancedStaticLeaves_ = 0;  ///< size of the broadphase's static tree when last rebuilt
 };
 
 }  // namespace engine

@@ -43,16 +43,19 @@ const std::map<int, int> kSceneOfDestination = {{0, 3}, {1, 4}, {2, 5}, {3, 6}, 
 // A guard is a barrier ("scene:name") or a gate ("gate N"); empty when the thing lies open.
 using Guard = std::string;
 
-enum class Kind { Item, Disk, Barrier, Door, Padlock };
+enum class Kind { Item, Disk, Barrier, Door, Padlock, Locker };
 
 struct Thing {
     Kind kind = Kind::Item;
     int scene = 0;
     std::string name;
-    int value = 0;  // item id, barrier AllowID, door destination, padlock gate number
+    int value = 0;  // item id, barrier AllowID, door destination, padlock gate number, locker's note
     Guard guard;
     bool needsFirstGate = false;  // a padlock the locker manager shows only once gate 1 is open
 };
+
+// The lockers (padlocks that guard no gate): the clue note that gives each one's code.
+const std::map<std::string, int> kNoteOfLocker = {{"PadlockStaffLocker", 1}};
 
 // The tool each AllowID needs, as the item id that gives it.
 const std::map<int, int> kToolOfAllowId = {{0, 3}, {1, 1}, {2, 2}, {5, 5}};
@@ -110,8 +113,16 @@ class PuzzleTest : public ::testing::Test {
             if (manager->padlock2) lateLocks.insert(manager->padlock2.get());
         // A padlock shown by the locker manager opens the gate whose shut look stands behind it.
         for (const engine::GameObject* lock : lateLocks) padlocks[lock] = -1;
+        // Any other padlock locks a locker: its shut door guards what lies inside.
+        std::map<const engine::GameObject*, Guard> lockerDoors;
+        for (auto* lock : world->findAll<game::Padlock>(true)) {
+            if (padlocks.count(&lock->gameObject()) || lock->gateopen.empty() || !lock->gateopen[0]) continue;
+            lockerDoors[lock->gateopen[0].get()] = "locker " + lock->gameObject().name();
+        }
 
-        auto guardOf = [&](engine::GameObject& target) { return guard(*world, scene, target, shutGates); };
+        auto guardOf = [&](engine::GameObject& target) {
+            return guard(*world, scene, target, shutGates, lockerDoors);
+        };
         for (engine::GameObject* o : world->objects()) {
             Thing t;
             t.scene = scene;
@@ -133,6 +144,10 @@ class PuzzleTest : public ::testing::Test {
                 t.value = padlocks[o];
                 t.needsFirstGate = lateLocks.count(o) != 0;
                 if (t.value < 0) t.value = gateBehind(*world, *o, shutGates);
+            } else if (o->getComponent<game::Padlock>()) {
+                t.kind = Kind::Locker;
+                const auto note = kNoteOfLocker.find(o->name());
+                t.value = note == kNoteOfLocker.end() ? 99 : note->second;  // no clue: never opens
             } else {
                 continue;
             }
@@ -149,7 +164,8 @@ class PuzzleTest : public ::testing::Test {
     // What stands between the spawn points and the target: nothing, a barrier, a shut gate, or
     // (a fault) a wall.
     static Guard guard(engine::World& world, int scene, engine::GameObject& target,
-                       const std::map<const engine::GameObject*, int>& shutGates) {
+                       const std::map<const engine::GameObject*, int>& shutGates,
+                       const std::map<const engine::GameObject*, Guard>& lockerDoors) {
         auto* physics = world.system<engine::PhysicsWorld>();
         Guard best = "wall";
         for (const char* eye : {"CameraSpawnPoint1", "CameraSpawnPoint2"}) {
@@ -163,6 +179,7 @@ class PuzzleTest : public ::testing::Test {
             if (h == &target || h->transform().parent() == &target.transform()) return "";
             if (h->getComponent<game::Cantouch>()) best = std::to_string(scene) + ":" + h->name();
             if (auto g = shutGates.find(h); g != shutGates.end()) best = "gate " + std::to_string(g->second);
+            if (auto l = lockerDoors.find(h); l != lockerDoors.end()) best = l->second;
         }
         return best;
     }
@@ -226,6 +243,11 @@ TEST_F(PuzzleTest, EveryBarrierOpensWithToolsAndPapersFoundBeforeIt) {
                     done = owned[kPaper] >= t.value + 1 && (!t.needsFirstGate || open.count("gate 0"));
                     if (done) open.insert("gate " + std::to_string(t.value));
                     break;
+                case Kind::Locker:
+                    // A locker's code comes from the clue note it names, shown by the (note+1)-th paper.
+                    done = owned[kPaper] >= t.value + 1;
+                    if (done) open.insert("locker " + t.name);
+                    break;
             }
             if (done) {
                 taken.insert(id);
@@ -282,11 +304,24 @@ std::string surname(const std::string& text) {
     return line.substr(line.rfind(' ') + 1);
 }
 
+// The code of a locker from the profile page its note points to: the person's birth year.
+std::string codeOfLocker(const std::string& body) {
+    const std::smatch born = dateAfter(body, "Date of birth");
+    return born.empty() ? "no date of birth" : std::string(born[1]);
+}
+
 TEST_F(PuzzleTest, EveryPadlockCodeFollowsFromItsClueNoteAndTheFileItPointsTo) {
     const auto locks = padlocks();
     std::set<int> gates;
     for (const Lock& lock : locks) {
         SCOPED_TRACE("scene " + std::to_string(lock.scene) + ": " + lock.name);
+        if (const auto locker = kNoteOfLocker.find(lock.name); locker != kNoteOfLocker.end()) {
+            const int page = kProfileOfNote[locker->second];
+            EXPECT_EQ(lock.code, codeOfLocker(game::Texts::ProfileBodies[page].forms[0]));
+            EXPECT_EQ(lock.length, static_cast<int>(lock.code.size()));
+            EXPECT_TRUE(lock.gate < 0 || lock.gate > 3) << "a locker moves no gate counter";
+            continue;
+        }
         ASSERT_GE(lock.gate, 0);
         ASSERT_LT(lock.gate, 4);
         gates.insert(lock.gate);

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -40,6 +43,50 @@ TEST(SoundBank, ShippedRecipesRenderToTheirLengthAudiblyAndBelowFullScale) {
         for (int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
         EXPECT_GT(peak, 300) << name << " is silent";
         EXPECT_LT(peak, 32767) << name << " clips";
+    }
+}
+
+// A clip written in a scene or prefab file: its name, its recipe ("" for none) and its place.
+struct ShippedClip {
+    std::string name, recipe, place;
+};
+
+void collectClips(const nlohmann::json& value, const std::string& place, std::vector<ShippedClip>& found) {
+    if (value.is_object()) {
+        if (value.value("class", "") == "AudioClip") {
+            const nlohmann::json fields = value.value("fields", nlohmann::json::object());
+            found.push_back({value.value("name", value.value("id", "")), fields.value("recipe", ""), place});
+        }
+        for (const auto& [key, item] : value.items()) collectClips(item, place + "/" + key, found);
+    } else if (value.is_array()) {
+        for (size_t i = 0; i < value.size(); ++i)
+            collectClips(value[i], place + "/" + std::to_string(i), found);
+    }
+}
+
+// Every clip of the shipped scenes makes a sound from a recipe that exists; only the spoken
+// lines (narration, the player's speech) have no recipe, as a voice cannot be synthesised.
+TEST(SoundBank, EveryShippedClipNamesARecipeThatExists) {
+    World world;
+    SoundBank& bank = SoundBank::of(world);
+    std::string error;
+    ASSERT_TRUE(bank.load(std::string(NW_SOURCE_DIR) + "/content/sounds.json", error)) << error;
+    std::vector<ShippedClip> found;
+    const std::filesystem::path scenes = std::filesystem::path(NW_SOURCE_DIR) / "content/scenes";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(scenes)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        collectClips(nlohmann::json::parse(in), entry.path().filename().string(), found);
+    }
+    EXPECT_GT(found.size(), 20u);
+    for (const ShippedClip& clip : found) {
+        if (clip.recipe.empty()) {
+            EXPECT_TRUE(clip.name == "narrationClip" || clip.name == "speech")
+                << clip.place << ": the clip \"" << clip.name << "\" names no recipe and stays silent";
+            continue;
+        }
+        EXPECT_NE(bank.find(clip.recipe), nullptr)
+            << clip.place << " names the unknown recipe \"" << clip.recipe << "\"";
     }
 }
 

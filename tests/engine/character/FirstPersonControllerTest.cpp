@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/character/FirstPersonController.h"
 #include "engine/character/FirstPersonInput.h"
@@ -60,6 +61,10 @@ struct PaceCase {
     Vec3 direction;  // where the player goes, facing +z
     float speed;     // metres a second once up to speed
 };
+// A failing case is printed by its name, not as raw bytes.
+void PrintTo(const PaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Pace : public FirstPersonControllerTest, public ::testing::WithParamInterface<PaceCase> {};
 
@@ -119,6 +124,10 @@ struct StepCase {
     float height;  // of the ledge in the way
     bool climbed;
 };
+// A failing case is printed by its name, not as raw bytes.
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Steps : public FirstPersonControllerTest, public ::testing::WithParamInterface<StepCase> {};
 
@@ -220,6 +229,10 @@ struct LookCase {
     float yaw;    // degrees after one frame of 1/60 s
     float pitch;  // degrees after one frame
 };
+// A failing case is printed by its name, not as raw bytes.
+void PrintTo(const LookCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ViewRotation : public FirstPersonControllerTest, public ::testing::WithParamInterface<LookCase> {};
 

@@ -48,6 +48,29 @@ TEST_F(RigidbodyTest, MovingTheObjectByHandMovesTheBody) {
     EXPECT_NEAR(body.transform().position().y, 0.5f, 0.05f);
 }
 
+// A body that came to rest (and sleeps) on a floor falls once the floor is taken away: disabled,
+// or moved down by hand.
+class RestingBodyTest : public RigidbodyTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RestingBodyTest, ABodyAtRestFallsWhenItsFloorGoesAway) {
+    engine::GameObject& ground = floor();
+    engine::Rigidbody& body = crate({0, 1, 0});
+    world.stepFrames(240);  // lands, settles and falls asleep
+    ASSERT_NEAR(body.transform().position().y, 0.5f, 0.05f);
+    if (std::string(GetParam()) == "Disabled")
+        ground.getComponent<engine::BoxCollider>()->setEnabled(false);
+    else
+        ground.transform().setPosition({0, -3.5f, 0});
+    world.stepFrames(60);
+    if (std::string(GetParam()) == "Disabled")
+        EXPECT_LT(body.transform().position().y, -1.f) << "nothing holds it up";
+    else
+        EXPECT_NEAR(body.transform().position().y, -2.5f, 0.05f) << "it lands on the floor where it is now";
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, RestingBodyTest, ::testing::Values("Disabled", "MovedDown"),
+                         [](const auto& info) { return std::string(info.param); });
+
 // Torque as a force acts over one physics step; as an impulse it acts at once.
 struct TorqueCase {
     const char* label;

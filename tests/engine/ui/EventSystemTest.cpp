@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "tests/TestPrinters.h"
 
 using namespace engine;
 
@@ -247,6 +250,10 @@ struct SliderCase {
     float expectedValue;
     std::vector<float> fired;
 };
+// A failing case is printed by its name, not as raw bytes.
+void PrintTo(const SliderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SliderTest : public ::testing::TestWithParam<SliderCase> {
   protected:

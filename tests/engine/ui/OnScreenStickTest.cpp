@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenLayout.h"
+#include "tests/TestPrinters.h"
 
 using namespace engine;
 
@@ -63,6 +66,10 @@ struct PushCase {
     Vec2 offset;  // pixels from the base's centre
     Vec2 input;
 };
+// A failing case is printed by its name, not as raw bytes.
+void PrintTo(const PushCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StickPush : public OnScreenStickTest, public ::testing::WithParamInterface<PushCase> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +21,10 @@ struct RectCase {
     Vec2 anchorMin, anchorMax, pivot, position, size;
     ScreenRect expected;
 };
+// A failing case is printed by its name, not as raw bytes.
+void PrintTo(const RectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RectTransformTest : public ::testing::TestWithParam<RectCase> {
   protected:
@@ -103,6 +109,10 @@ struct ScaleCase {
     float match;
     float scale;
 };
+// A failing case is printed by its name, not as raw bytes.
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CanvasScaleTest : public ::testing::TestWithParam<ScaleCase> {};
 

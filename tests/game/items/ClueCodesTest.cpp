@@ -33,13 +33,14 @@ std::vector<Date> datesIn(const std::string& text) {
     return dates;
 }
 
-/// One keypad gate, the clue note that describes its code, the profile page with the dates,
-/// and the rule of the note.
+/// One keypad gate or locker, the clue note that describes its code, the profile page with the
+/// dates, and the rule of the note.
 struct Clue {
-    int gate;     // numberofgate of the padlock
+    int gate;     // numberofgate of the padlock; -1 for a locker, known by its object id
     int note;     // Whichnotes number
     int profile;  // Filecode page
     std::function<std::string(const std::vector<Date>&)> code;
+    std::string locker = {};  // object id of a locker's padlock
 };
 
 const std::vector<Clue>& clues() {
@@ -53,19 +54,30 @@ const std::vector<Clue>& clues() {
         {2, 2, 1, [](const std::vector<Date>& d) { return "4" + d.at(0).year; }},
         // Harlan Prenwick: his daughter's birth month and day, then his wife's birth year.
         {3, 3, 2, [](const std::vector<Date>& d) { return d.at(1).month + d.at(1).day + d.at(2).year; }},
+        // Dr. Vessaly's staff locker by the ground-floor gate: her birth year alone.
+        {-1, 1, 0, [](const std::vector<Date>& d) { return d.at(0).year; }, "padlockStaffLocker"},
     };
     return table;
 }
 
 const Clue* clueOfGate(int gate) {
     for (const Clue& c : clues())
-        if (c.gate == gate) return &c;
+        if (c.locker.empty() && c.gate == gate) return &c;
     return nullptr;
 }
 
+const Clue* clueOfLocker(const std::string& id) {
+    for (const Clue& c : clues())
+        if (c.locker == id) return &c;
+    return nullptr;
+}
+
+std::string codeOf(const Clue& c) {
+    return c.code(datesIn(Texts::ProfileBodies[c.profile].forms[0]));
+}
+
 std::string codeOfGate(int gate) {
-    const Clue* c = clueOfGate(gate);
-    return c->code(datesIn(Texts::ProfileBodies[c->profile].forms[0]));
+    return codeOf(*clueOfGate(gate));
 }
 
 // The person's name as the profile title gives it, without the label and the doctor's title.
@@ -126,6 +138,7 @@ TEST(ClueCodes, TheHintsThatGiveDigitsAgreeWithTheCodes) {
 /// A padlock as a shipped scene file sets it up (defaults where a field is not given).
 struct ShippedPadlock {
     std::string where;
+    std::string id;
     std::string code = "27365";
     int length = 5;
     int gate = 0;
@@ -137,6 +150,7 @@ void collectPadlocks(const nlohmann::json& object, const std::string& file,
     for (const auto& component : object.value("components", nlohmann::json::array())) {
         if (component.value("class", "") != "Padlock") continue;
         ShippedPadlock p;
+        p.id = object.value("id", "");
         p.where = file + ": " + object.value("id", object.value("name", "?"));
         const nlohmann::json fields = component.value("fields", nlohmann::json::object());
         p.code = fields.value("correctPasscode", p.code);
@@ -170,9 +184,12 @@ std::vector<ShippedPadlock> shippedPadlocks() {
 TEST(ClueCodes, EveryShippedPadlockOpensWithTheCodeOfItsClue) {
     for (const ShippedPadlock& padlock : shippedPadlocks()) {
         SCOPED_TRACE(padlock.where);
-        const Clue* clue = clueOfGate(padlock.gate);
-        ASSERT_NE(clue, nullptr) << "gate " << padlock.gate << " has no clue note";
-        EXPECT_EQ(padlock.code, codeOfGate(padlock.gate));
+        const bool locker = padlock.gate < 0 || padlock.gate > 3;  // moves no gate counter
+        const Clue* clue = locker ? clueOfLocker(padlock.id) : clueOfGate(padlock.gate);
+        ASSERT_NE(clue, nullptr) << (locker ? "the locker " + padlock.id
+                                            : "gate " + std::to_string(padlock.gate))
+                                 << " has no clue note";
+        EXPECT_EQ(padlock.code, codeOf(*clue));
         EXPECT_EQ(static_cast<size_t>(padlock.length), padlock.code.size())
             << "the input is compared at maxInputLength characters, so another length never opens";
     }
@@ -180,7 +197,7 @@ TEST(ClueCodes, EveryShippedPadlockOpensWithTheCodeOfItsClue) {
 
 TEST(ClueCodes, TheCodesAreDigitsAndDifferFromEachOther) {
     std::vector<std::string> codes;
-    for (const Clue& clue : clues()) codes.push_back(codeOfGate(clue.gate));
+    for (const Clue& clue : clues()) codes.push_back(codeOf(clue));
     for (size_t i = 0; i < codes.size(); ++i) {
         EXPECT_TRUE(std::regex_match(codes[i], std::regex(R"(\d{4,8})"))) << codes[i];
         for (size_t j = i + 1; j < codes.size(); ++j) EXPECT_NE(codes[i], codes[j]);

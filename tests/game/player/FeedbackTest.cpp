@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -194,6 +195,10 @@ struct BandCase {
     bool frightened;
     bool glitching;
 };
+// A failing case is printed by its name, not as raw bytes.
+void PrintTo(const BandCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Bands : public EffectsTest, public ::testing::WithParamInterface<BandCase> {};
 

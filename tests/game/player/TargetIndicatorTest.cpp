@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -73,6 +75,10 @@ struct SizeCase {
     bool shown;
     Vec2 size;
 };
+// A failing case is printed by its name, not as raw bytes.
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MarkerSize : public TargetIndicatorTest, public ::testing::WithParamInterface<SizeCase> {};
 
@@ -105,6 +111,10 @@ struct PlaceCase {
     bool withWall;  // a wall at z = 5 across the view
     bool shown;
 };
+// A failing case is printed by its name, not as raw bytes.
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MarkerPlace : public TargetIndicatorTest, public ::testing::WithParamInterface<PlaceCase> {};
 

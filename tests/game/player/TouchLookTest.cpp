@@ -15,6 +15,7 @@
 #include "game/player/Look.h"
 #include "game/player/MovementStick.h"
 #include "game/player/Touchscreen.h"
+#include "tests/TestPrinters.h"
 #include "tests/game/GameWorld.h"
 
 using engine::Vec2;
