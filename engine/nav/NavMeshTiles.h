@@ -37,7 +37,7 @@ class NavMeshTiles {
     /// Rebuilds the tiles touched by obstacles added or removed; true while work is left.
     bool update();
 
-    /// Width of a tile in cells.
+    /// Most cells a side of a tile has (a level is cut into as few tiles as that allows).
     static constexpr int kTileCells = 48;
     /// Most obstacles at once.
     static constexpr int kMaxObstacles = 128;
