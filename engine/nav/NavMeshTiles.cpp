@@ -81,18 +81,21 @@ bool anyPolygon(const dtNavMesh& mesh) {
     return false;
 }
 
-// How the level is cut into tiles: as few as tiles of at most kTileCells a side allow, each as
-// small as covering the level needs, so that a level a little wider than one tile is not built
-// as two whole tiles with their borders.
+// How the level is cut into tiles. A level of at most kSingleTileCells a side is one tile of
+// just its size: two tiles and their borders would cost more to build than the one. A larger
+// level is cut into as few tiles of at most kTileCells a side as cover it, all of one size.
 struct TileGrid {
     int tilesX = 1, tilesZ = 1;
     int cellsX = 1, cellsZ = 1;  ///< a tile's size in cells, without its border
 };
 
 TileGrid tileGrid(int gridWidth, int gridHeight) {
-    auto split = [](int cells, int& tiles, int& size) {
-        cells = std::max(cells, 1);
-        tiles = (cells + NavMeshTiles::kTileCells - 1) / NavMeshTiles::kTileCells;
+    gridWidth = std::max(gridWidth, 1);
+    gridHeight = std::max(gridHeight, 1);
+    const bool single =
+        gridWidth <= NavMeshTiles::kSingleTileCells && gridHeight <= NavMeshTiles::kSingleTileCells;
+    auto split = [single](int cells, int& tiles, int& size) {
+        tiles = single ? 1 : (cells + NavMeshTiles::kTileCells - 1) / NavMeshTiles::kTileCells;
         size = (cells + tiles - 1) / tiles;
     };
     TileGrid grid;
