@@ -73,6 +73,7 @@ Navigation::~Navigation() {
 
 bool Navigation::build(World& world) {
     mesh_ = std::make_unique<NavMesh>();
+    ++meshChanges_;
     for (NavMeshObstacle* o : obstacles_) o->forget();
     const std::vector<NavMeshSurface*> surfaces = world.findAll<NavMeshSurface>();
     if (surfaces.empty()) return false;
@@ -100,6 +101,7 @@ void Navigation::onSceneAwake(World& world) {
 
 void Navigation::onSceneUnload(World&) {
     mesh_ = std::make_unique<NavMesh>();
+    ++meshChanges_;
     for (NavMeshObstacle* o : obstacles_) o->forget();
 }
 
@@ -119,6 +121,7 @@ void Navigation::syncObstacles() {
         changed |= o->sync(*mesh_, settings_.agentRadius, settings_.maxClimb);
     if (!changed && !pendingTiles_) return;
     pendingTiles_ = mesh_->updateObstacles();
+    ++meshChanges_;
     // A way may have opened or closed anywhere: every agent plans its way afresh.
     for (NavMeshAgent* agent : agents_) agent->replanSoon();
 }
