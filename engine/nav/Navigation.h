@@ -50,6 +50,7 @@ class Navigation : public System {
     AgentAvoidance avoidance_;
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;
+    std::vector<unsigned int> leftCuts_;  ///< cuts of removed obstacles the tile cache still holds
     NavMeshSettings settings_;
     bool pendingTiles_ = false;  ///< tiles touched by obstacles still to rebuild
     std::uint64_t meshChanges_ = 1;
