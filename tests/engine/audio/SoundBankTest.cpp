@@ -34,7 +34,7 @@ TEST(SoundBank, ShippedRecipesRenderToTheirLengthAudiblyAndBelowFullScale) {
           "glitch-burst",  "ghost-whisper",     "ghost-scream",    "rain",           "drone",
           "menu-music",    "metal-gate",        "lock-open",       "wood-break",     "moan",
           "whisper",       "ghost-breath",      "fluorescent-hum", "water-drip",     "wind",
-          "stone-throw"})
+          "stone-throw",   "whispers"})
         EXPECT_NE(bank.find(needed), nullptr) << needed;
     for (const auto& [name, recipe] : bank.recipes()) {
         const std::vector<int16_t> samples = synthesize(recipe, kRate);
@@ -46,35 +46,48 @@ TEST(SoundBank, ShippedRecipesRenderToTheirLengthAudiblyAndBelowFullScale) {
     }
 }
 
-// Collects the recipe names of every clip written in a scene or prefab file, with its place.
-void collectRecipes(const nlohmann::json& value, const std::string& place,
-                    std::vector<std::pair<std::string, std::string>>& found) {
+// A clip written in a scene or prefab file: its name, its recipe ("" for none) and its place.
+struct ShippedClip {
+    std::string name, recipe, place;
+};
+
+void collectClips(const nlohmann::json& value, const std::string& place, std::vector<ShippedClip>& found) {
     if (value.is_object()) {
-        if (value.value("class", "") == "AudioClip" && value.contains("fields") &&
-            value["fields"].contains("recipe"))
-            found.emplace_back(value["fields"]["recipe"].get<std::string>(), place);
-        for (const auto& [key, item] : value.items()) collectRecipes(item, place + "/" + key, found);
+        if (value.value("class", "") == "AudioClip") {
+            const nlohmann::json fields = value.value("fields", nlohmann::json::object());
+            found.push_back({value.value("name", value.value("id", "")), fields.value("recipe", ""), place});
+        }
+        for (const auto& [key, item] : value.items()) collectClips(item, place + "/" + key, found);
     } else if (value.is_array()) {
         for (size_t i = 0; i < value.size(); ++i)
-            collectRecipes(value[i], place + "/" + std::to_string(i), found);
+            collectClips(value[i], place + "/" + std::to_string(i), found);
     }
 }
 
-TEST(SoundBank, EveryRecipeAShippedClipNamesExists) {
+// Every clip of the shipped scenes makes a sound from a recipe that exists; only the spoken
+// lines (narration, the player's speech) have no recipe, as a voice cannot be synthesised.
+TEST(SoundBank, EveryShippedClipNamesARecipeThatExists) {
     World world;
     SoundBank& bank = SoundBank::of(world);
     std::string error;
     ASSERT_TRUE(bank.load(std::string(NW_SOURCE_DIR) + "/content/sounds.json", error)) << error;
-    std::vector<std::pair<std::string, std::string>> found;
+    std::vector<ShippedClip> found;
     const std::filesystem::path scenes = std::filesystem::path(NW_SOURCE_DIR) / "content/scenes";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(scenes)) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
-        collectRecipes(nlohmann::json::parse(in), entry.path().filename().string(), found);
+        collectClips(nlohmann::json::parse(in), entry.path().filename().string(), found);
     }
     EXPECT_GT(found.size(), 20u);
-    for (const auto& [recipe, place] : found)
-        EXPECT_NE(bank.find(recipe), nullptr) << place << " names the unknown recipe \"" << recipe << "\"";
+    for (const ShippedClip& clip : found) {
+        if (clip.recipe.empty()) {
+            EXPECT_TRUE(clip.name == "narrationClip" || clip.name == "speech")
+                << clip.place << ": the clip \"" << clip.name << "\" names no recipe and stays silent";
+            continue;
+        }
+        EXPECT_NE(bank.find(clip.recipe), nullptr)
+            << clip.place << " names the unknown recipe \"" << clip.recipe << "\"";
+    }
 }
 
 TEST(SoundBank, SameRecipeGivesTheSameSamples) {
