@@ -1,7 +1,9 @@
 // The windowed frame of the shipped scene with the most renderers, drawn at 1280x720 (on
 // Mesa's software renderer under Xvfb when there is no display), against a bare OpenGL loop
 // that draws the same triangles with the same shaders and post-processing, in the same run,
-// without reading the World or drawing the HUD. Reports the draw calls per frame.
+// without reading the World or drawing the HUD. Reports the draw calls per frame, and the heap
+// allocations of a steady drawn frame and of a whole pass of the window's loop (events, the
+// World's frame, the drawing, the store's notice, the swap).
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,8 @@
 #include <memory>
 
 #include "app/window/GameWindow.h"
+#include "app/window/WindowGame.h"
+#include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -80,15 +84,44 @@ void BM_WindowFrame(benchmark::State& state) {
     std::string error;
     if (!renderer.init(engine::FontLibrary::defaultPath(), error)) return state.SkipWithError(error.c_str());
     engine::OffscreenTarget target(kSize);
+    renderer.render(*s.world, kSize, 0, target.framebuffer());  // texts and buffers made once
+    long allocs = 0;
     for (auto _ : state) {
+        const long before = bench::threadAllocations;
         renderer.render(*s.world, kSize, 0, target.framebuffer());
+        allocs += bench::threadAllocations - before;
         glFinish();
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocs) / static_cast<double>(state.iterations());
     state.counters["draw_calls"] = renderer.stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
     state.counters["scene"] = s.scene;
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One pass of the window's loop on the same scene: the World steps, is drawn and swapped.
+void BM_WindowLoopPass(benchmark::State& state) {
+    Stage& s = stage();
+    if (!s.window || !s.world) return state.SkipWithError("no display");
+    engine::FrameRenderer renderer;
+    std::string error;
+    if (!renderer.init(engine::FontLibrary::defaultPath(), error)) return state.SkipWithError(error.c_str());
+    s.world->time().targetFrameRate = 0;  // no pacing: the loop runs as fast as it can
+    app::WindowGame game(*s.window, *s.world, renderer);
+    // The window settles and the texts are made; the clock's earlier texts are given up, so
+    // that its next ones reuse their entries (150 passes: more than two keeping spells).
+    for (int i = 0; i < 150; ++i) game.frame();
+    long allocs = 0;
+    for (auto _ : state) {
+        const long before = bench::threadAllocations;
+        game.frame();
+        allocs += bench::threadAllocations - before;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocs) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WindowLoopPass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same triangles, shaders and post-processing from a draw list gathered once.
 void BM_BareOpenGl(benchmark::State& state) {
@@ -119,6 +152,10 @@ int main(int argc, char** argv) {
     auto& r = bench::runAll(argc, argv);
     r.counterAtMost("window: draw calls per frame of the biggest scene", "BM_WindowFrame/real_time",
                     "draw_calls", 100);
+    r.counterAtMost("window: heap allocations per drawn frame", "BM_WindowFrame/real_time",
+                    "allocs_per_frame", 0);
+    r.counterAtMost("window: heap allocations per pass of the loop", "BM_WindowLoopPass/real_time",
+                    "allocs_per_frame", 0);
     r.ratioAtMost("window: frame / bare OpenGL drawing the same", "BM_WindowFrame/real_time",
                   "BM_BareOpenGl/real_time", 1.5);
     benchmark::Shutdown();

@@ -855,6 +855,44 @@ const LocalizedText Texts::SubtitleSmall{{"SMALL", "小", "小", "작게", "МЕ
 const LocalizedText Texts::SubtitleMedium{{"MEDIUM", "中", "中", "보통", "СРЕДНИЕ"}};
 const LocalizedText Texts::SubtitleLarge{{"LARGE", "大", "大", "크게", "КРУПНЫЕ"}};
 
+// --- the window's notice of trouble with the saved game ---
+
+const LocalizedText Texts::StoreSetAside{{
+    "The saved game was damaged and has been set aside. Everything that could be read was kept.",
+    "セーブデータが破損していたため、別の場所に移しました。読み取れた内容は引き継がれています。",
+    "存档已损坏，已被移到一旁。能读取的内容都已保留。",
+    "저장 데이터가 손상되어 따로 옮겨 두었습니다. 읽을 수 있는 내용은 모두 유지됩니다.",
+    "Сохранение повреждено и отложено в сторону. Всё, что удалось прочитать, сохранено.",
+}};
+const LocalizedText Texts::StoreMemoryOnly{{
+    "Progress cannot be saved on this device. It is kept only until the game closes.",
+    "この端末には進行状況を保存できません。ゲームを終了するまでの間だけ保持されます。",
+    "无法在此设备上保存进度。进度只会保留到游戏关闭为止。",
+    "이 기기에 진행 상황을 저장할 수 없습니다. 게임을 종료할 때까지만 유지됩니다.",
+    "Прогресс не удаётся сохранить на этом устройстве. Он хранится только до закрытия игры.",
+}};
+const LocalizedText Texts::StoreSaveFailing{{
+    "Progress could not be saved. The game will keep trying.",
+    "進行状況を保存できませんでした。引き続き保存を試みます。",
+    "进度保存失败。游戏会继续尝试保存。",
+    "진행 상황을 저장하지 못했습니다. 계속 다시 시도합니다.",
+    "Не удалось сохранить прогресс. Игра продолжит попытки.",
+}};
+const LocalizedText Texts::StoreSavedAgain{{
+    "Progress is being saved again.",
+    "進行状況の保存が再開されました。",
+    "进度已恢复正常保存。",
+    "진행 상황이 다시 저장되고 있습니다.",
+    "Прогресс снова сохраняется.",
+}};
+const LocalizedText Texts::StoreTrouble{{
+    "There is a problem with the saved game.",
+    "セーブデータに問題があります。",
+    "存档出现了问题。",
+    "저장 데이터에 문제가 있습니다.",
+    "Возникла проблема с сохранением.",
+}};
+
 void Texts::write(engine::Label* label, const LocalizedText& text, int language, std::string_view suffix) {
     const std::string* form = text.form(language);
     if (!label || !form) return;

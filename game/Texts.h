@@ -189,6 +189,18 @@ struct Texts {
     static const LocalizedText SubtitleMedium;
     static const LocalizedText SubtitleLarge;
 
+    // --- the window's notice of trouble with the saved game ---
+    /// The save file was damaged and set aside; what read soundly was kept.
+    static const LocalizedText StoreSetAside;
+    /// No file can be written: progress lasts only until the game closes.
+    static const LocalizedText StoreMemoryOnly;
+    /// A save failed; the game tries again later.
+    static const LocalizedText StoreSaveFailing;
+    /// Saving works again after failing.
+    static const LocalizedText StoreSavedAgain;
+    /// Any other trouble of the store.
+    static const LocalizedText StoreTrouble;
+
     /// Writes the form for the language index, followed by suffix, into the label; writes
     /// nothing for an index outside 0 to 4 (the label keeps its last text) or a missing label.
     static void write(engine::Label* label, const LocalizedText& text, int language,

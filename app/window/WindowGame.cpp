@@ -87,10 +87,11 @@ bool WindowGame::frame() {
         input_.beforeFrame(world_);
         world_.step(seconds);
     }
-    renderer_.render(world_, drawable, language());
+    const int lang = language();
+    renderer_.render(world_, drawable, lang);
     notice_.read(engine::Log::lines());  // the store's lines of the start, and of a failed flush
     notice_.pass(seconds);
-    notice_.draw(renderer_.hud(), drawable);
+    notice_.draw(renderer_.hud(), drawable, lang);
     window_.swap();
     if (afterFrame_) afterFrame_(world_, held_);
     if (held_)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -55,7 +57,8 @@ void DrawList::gatherView(const World& world) {
 void DrawList::gatherRenderers(const World& world) {
     items_.clear();
     world.forEachActive<Renderer>([&](const Renderer& r) {
-        Item item{r.shape, r.material ? r.material.get() : &plainMaterial(), {}};
+        Item item{
+            r.shape, r.material ? r.material.get() : &plainMaterial(), static_cast<int>(items_.size()), {}};
         const glm::mat4 model = objectMatrix(r.transform()) * glm::translate(glm::mat4(1.f), r.center);
         item.instance.model = model;
         item.instance.size = r.size;
@@ -65,9 +68,12 @@ void DrawList::gatherRenderers(const World& world) {
         item.instance.normal = glm::transpose(glm::inverse(glm::mat3(model) * shaping));
         items_.push_back(item);
     });
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    // std::sort with the scene's order as the last key: as stable as stable_sort, which would
+    // allocate a buffer every frame.
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.shape != b.shape) return a.shape < b.shape;
-        return a.material < b.material;
+        if (a.material != b.material) return std::less<const Material*>()(a.material, b.material);
+        return a.order < b.order;
     });
     instances.clear();
     batches.clear();
@@ -94,9 +100,15 @@ void DrawList::gatherLights(const World& world, int maxLights) {
         lights.push_back(d);
     });
     const Vec3 eye = view.position;
-    std::stable_sort(lights.begin(), lights.end(), [&](const LightDraw& a, const LightDraw& b) {
+    // Ties go by position, so the order is total and std::sort (which allocates nothing) picks the
+    // same lights in every run.
+    std::sort(lights.begin(), lights.end(), [&](const LightDraw& a, const LightDraw& b) {
         if (a.shadows != b.shadows) return a.shadows;
-        return glm::distance(a.position, eye) - a.range < glm::distance(b.position, eye) - b.range;
+        const float reachA = glm::distance(a.position, eye) - a.range;
+        const float reachB = glm::distance(b.position, eye) - b.range;
+        if (reachA != reachB) return reachA < reachB;
+        return std::tie(a.position.x, a.position.y, a.position.z) <
+               std::tie(b.position.x, b.position.y, b.position.z);
     });
     if (static_cast<int>(lights.size()) > maxLights)
         lights.resize(static_cast<size_t>(std::max(0, maxLights)));

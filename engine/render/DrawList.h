@@ -71,6 +71,7 @@ class DrawList {
     struct Item {
         Shape shape;
         const Material* material;
+        int order;  // place among the renderers, so that equal batches keep the scene's order
         DrawInstance instance;
     };
     void gatherView(const World& world);

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -88,6 +93,35 @@ TEST_F(LoopbackTest, FlatSourceIsEvenAndAStoppedOneIsSilent) {
     s.stop();
     const auto [quietLeft, quietRight] = ears();
     EXPECT_LT(quietLeft + quietRight, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs fn with the process's stderr sent to a file, and returns what was written there.
+std::string stderrOf(const std::function<void()>& fn) {
+    std::fflush(stderr);
+    std::FILE* capture = std::tmpfile();
+    const int saved = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    fn();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string written;
+    std::rewind(capture);
+    for (int c; (c = std::fgetc(capture)) != EOF;) written += static_cast<char>(c);
+    std::fclose(capture);
+    return written;
+}
+
+// With a sound card or without one (the game then says so in its own line), the sound
+// libraries print nothing of their own.
+TEST(SoundDevice, OpeningItWritesNothingOnStderr) {
+    std::string error;
+    const std::string printed = stderrOf([&] { AlAudioOutput::openDevice(error).reset(); });
+    EXPECT_EQ(printed, "");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Texts.h"
 
 namespace windowtest {
 
@@ -114,7 +115,7 @@ class WindowGameTest : public ::testing::Test {
         std::vector<unsigned char> rgba(static_cast<size_t>(w * h * 4));
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        game->notice().draw(renderer.hud(), kSize);
+        game->notice().draw(renderer.hud(), kSize, 0);
         glFinish();
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -218,7 +219,7 @@ namespace windowtest {
 namespace {
 
 TEST_F(WindowGameTest, AStoreThatCannotBeOpenedIsToldOnScreenAndASoundOneIsNot) {
-    EXPECT_EQ(game->notice().text(), "");
+    EXPECT_EQ(game->notice().text(0), "");
     EXPECT_EQ(noticePixels(), 0);
 
     game.reset();
@@ -228,7 +229,7 @@ TEST_F(WindowGameTest, AStoreThatCannotBeOpenedIsToldOnScreenAndASoundOneIsNot) 
     world = std::make_unique<engine::World>(prefs.get());
     engine::Input::of(*world).setScreenSize(glm::vec2(kSize));
     startGame();
-    EXPECT_NE(game->notice().text().find("it is a folder"), std::string::npos) << game->notice().text();
+    EXPECT_EQ(game->notice().text(0), game::Texts::StoreMemoryOnly.forms[0]);
     EXPECT_GT(noticePixels(), 50);
 }
 
@@ -237,23 +238,60 @@ TEST(StoreNotice, ShowsTheNewestStoreLineForSomeSecondsAndIgnoresOtherLines) {
     std::vector<std::string> log{"scene: loaded 0",
                                  "preferences: /x is read-only; changes are kept in memory only"};
     notice.read(log);
-    EXPECT_EQ(notice.text(), "Preferences: /x is read-only; changes are kept in memory only");
+    EXPECT_EQ(notice.text(0), game::Texts::StoreMemoryOnly.forms[0]);
     notice.pass(app::StoreNotice::kShownSeconds - 0.5f);
-    EXPECT_NE(notice.text(), "");
+    EXPECT_NE(notice.text(0), "");
     notice.pass(1.f);
-    EXPECT_EQ(notice.text(), "");
+    EXPECT_EQ(notice.text(0), "");
     notice.read(log);  // lines already read are not shown again
-    EXPECT_EQ(notice.text(), "");
+    EXPECT_EQ(notice.text(0), "");
     log.push_back("scene: step");
     notice.read(log);
-    EXPECT_EQ(notice.text(), "");
-    log.push_back("preferences: could not save to /x (disk full)");  // a failing flush
+    EXPECT_EQ(notice.text(0), "");
+    log.push_back("preferences: could not save to /x (disk full); values are kept in memory and saved later");
     notice.read(log);
-    EXPECT_EQ(notice.text(), "Preferences: could not save to /x (disk full)");
+    EXPECT_EQ(notice.text(0), game::Texts::StoreSaveFailing.forms[0]);
     notice.read({});  // a cleared log, then a new line
-    notice.read({"preferences: again"});
-    EXPECT_EQ(notice.text(), "Preferences: again");
+    notice.read({"preferences: saved to /x again"});
+    EXPECT_EQ(notice.text(0), game::Texts::StoreSavedAgain.forms[0]);
 }
+
+// What each of the store's lines means for the player, in the five languages.
+struct NoticeCase {
+    const char* line;
+    const game::LocalizedText* meaning;
+};
+
+class StoreNoticeMeaning : public ::testing::TestWithParam<NoticeCase> {};
+
+TEST_P(StoreNoticeMeaning, IsToldInThePlayersLanguage) {
+    app::StoreNotice notice;
+    notice.read({std::string("preferences: ") + GetParam().line});
+    for (int language = 0; language < 5; ++language)
+        EXPECT_EQ(notice.text(language), GetParam().meaning->forms[static_cast<size_t>(language)])
+            << language;
+    EXPECT_EQ(notice.text(7), GetParam().meaning->forms[0]) << "an unknown language reads English";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, StoreNoticeMeaning,
+    ::testing::Values(
+        NoticeCase{
+            "/s/prefs.db is not a usable store (not a database); it was moved to /s/prefs.db.damaged-1 "
+            "and 3 values that read soundly were kept",
+            &game::Texts::StoreSetAside},
+        NoticeCase{
+            "/s/prefs.db is not a usable store (x) and could not be moved aside (y); the game starts from "
+            "an empty store, in memory only",
+            &game::Texts::StoreMemoryOnly},
+        NoticeCase{"cannot open /s (it is a folder); values are kept in memory only",
+                   &game::Texts::StoreMemoryOnly},
+        NoticeCase{"could not save: /s is not open; values are kept in memory only",
+                   &game::Texts::StoreMemoryOnly},
+        NoticeCase{"could not save to /s (disk I/O error); values are kept in memory and saved later",
+                   &game::Texts::StoreSaveFailing},
+        NoticeCase{"saved to /s again", &game::Texts::StoreSavedAgain},
+        NoticeCase{"something new", &game::Texts::StoreTrouble}));
 
 }  // namespace
 }  // namespace windowtest

@@ -2,6 +2,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,6 +26,16 @@ void alVector(ALenum param, const Vec3& v, ALuint source) {
     alSource3f(source, param, v.x, v.y, -v.z);
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// OpenAL's ALSA backend reports a missing sound card through ALSA's own error lines on stderr;
+// the game says it in one line of its own. Someone who asks OpenAL for its log gets ALSA's too.
+void quietSoundLibraries() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(ignoreAlsaError);
+}
+
 // Makes a context current on the device; on failure releases both and says why.
 ALCcontext* currentContext(ALCdevice* device, const ALCint* attributes, const char* refusal,
                            std::string& error) {
@@ -44,7 +55,7 @@ AlAudioOutput::AlAudioOutput(ALCdevice* device, ALCcontext* context, bool loopba
 }
 
 std::unique_ptr<AlAudioOutput> AlAudioOutput::openDevice(std::string& error) {
-    setenv("ALSOFT_LOGLEVEL", "0", 0);  // the game says itself, in one line, when there is no device
+    quietSoundLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         error = "no sound device";
@@ -56,6 +67,7 @@ std::unique_ptr<AlAudioOutput> AlAudioOutput::openDevice(std::string& error) {
 }
 
 std::unique_ptr<AlAudioOutput> AlAudioOutput::openLoopback(int sampleRate, std::string& error) {
+    quietSoundLibraries();  // OpenAL reads its log level once, at its first call
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         error = "OpenAL has no loopback device (ALC_SOFT_loopback)";
         return nullptr;

@@ -96,12 +96,16 @@ void HudRenderer::draw(const World& world, glm::ivec2 size) {
     drawCalls_ = 0;
     ++frame_;
     canvases_.clear();
-    world.forEachActive<Canvas>([&](const Canvas& c) { canvases_.push_back(&c); });
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    world.forEachActive<Canvas>([&](const Canvas& c) {
+        canvases_.push_back({c.sortingOrder, canvases_.size(), &c});
+    });
+    // std::sort with the place as the last key: stable_sort would allocate a buffer each frame.
+    std::sort(canvases_.begin(), canvases_.end(), [](const CanvasDraw& a, const CanvasDraw& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.place < b.place;
+    });
     begin(size);
     const Input* input = world.system<Input>();
-    for (const Canvas* c : canvases_) drawTree(c->gameObject(), input);
+    for (const CanvasDraw& c : canvases_) drawTree(c.canvas->gameObject(), input);
     texts_.collect(frame_);
 }
 

@@ -55,7 +55,12 @@ class HudRenderer {
     GlProgram program_;
     GLuint vao_ = 0, corners_ = 0, white_ = 0;
     GLint rect_ = -1, screen_ = -1, texture_ = -1, tint_ = -1, fill_ = -1, round_ = -1;
-    std::vector<const Canvas*> canvases_;  // reused each frame
+    struct CanvasDraw {
+        int sortingOrder;
+        size_t place;  // among the active canvases: equal orders draw in the scene's order
+        const Canvas* canvas;
+    };
+    std::vector<CanvasDraw> canvases_;  // reused each frame
     uint64_t frame_ = 0;
     int drawCalls_ = 0;
 };

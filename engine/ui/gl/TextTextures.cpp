@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr uint64_t kKeepFrames = 60;
+constexpr size_t kSpareEntries = 16;
 
 int wrappedAlign(TextAlignment a) {
     switch (a) {
@@ -66,14 +67,27 @@ const TextTexture* TextTextures::get(const std::string& text, int pixelSize, int
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     SDL_FreeSurface(rgba);
-    return &cache_.emplace(key_, t).first->second;
+    return keep(t);
+}
+
+const TextTexture* TextTextures::keep(const TextTexture& t) {
+    if (spare_.empty()) return &cache_.emplace(key_, t).first->second;
+    Cache::node_type node = std::move(spare_.back());
+    spare_.pop_back();
+    node.key() = key_;  // into the old key's storage
+    node.mapped() = t;
+    return &cache_.insert(std::move(node)).position->second;
 }
 
 void TextTextures::collect(uint64_t frame) {
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (it->second.lastUsed + kKeepFrames < frame) {
             glDeleteTextures(1, &it->second.texture);
-            it = cache_.erase(it);
+            const auto gone = it++;
+            if (spare_.size() < kSpareEntries)
+                spare_.push_back(cache_.extract(gone));
+            else
+                cache_.erase(gone);
         } else {
             ++it;
         }

@@ -1,12 +1,14 @@
 #pragma once
 // Label texts rendered by SDL2_ttf into textures, kept while they are shown: a text that
-// stays on screen is rendered once, one gone for a second is dropped.
+// stays on screen is rendered once, one gone for a second is dropped. The cache's entries
+// are recycled, so a text that changes now and then (the clock) costs no heap allocation.
 
 #include <epoxy/gl.h>
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/ui/Label.h"
 #include "engine/ui/gl/FontLibrary.h"
@@ -35,9 +37,13 @@ class TextTextures {
     void collect(uint64_t frame);
 
   private:
+    using Cache = std::unordered_map<std::string, TextTexture>;
+    const TextTexture* keep(const TextTexture& t);
+
     FontLibrary& fonts_;
-    std::unordered_map<std::string, TextTexture> cache_;
-    std::string key_;  // reused to look texts up
+    Cache cache_;
+    std::vector<Cache::node_type> spare_;  // entries dropped, kept for the next texts
+    std::string key_;                      // reused to look texts up
 };
 
 }  // namespace engine

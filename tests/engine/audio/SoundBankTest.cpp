@@ -34,7 +34,7 @@ TEST(SoundBank, ShippedRecipesRenderToTheirLengthAudiblyAndBelowFullScale) {
           "glitch-burst",  "ghost-whisper",     "ghost-scream",    "rain",           "drone",
           "menu-music",    "metal-gate",        "lock-open",       "wood-break",     "moan",
           "whisper",       "ghost-breath",      "fluorescent-hum", "water-drip",     "wind",
-          "stone-throw"})
+          "stone-throw",   "whispers"})
         EXPECT_NE(bank.find(needed), nullptr) << needed;
     for (const auto& [name, recipe] : bank.recipes()) {
         const std::vector<int16_t> samples = synthesize(recipe, kRate);

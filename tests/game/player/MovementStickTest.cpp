@@ -152,4 +152,18 @@ TEST_F(MovementStickTest, HidingTheStickWhileWalkingStopsTheWalk) {
     }
 }
 
+TEST_F(MovementStickTest, ASceneLoadWhileTheStickIsHeldTearsItDownCleanly) {
+    build(true);
+    const int finger = input->touchDown({300, 300});
+    world.step();
+    moveTo(finger, {650, 300});
+    ASSERT_GT(stick->difference.x, 0.f);
+    world.loadScene(0);
+    world.step();
+    moveTo(finger, {700, 300});
+    input->touchUp(finger);
+    world.stepFrames(2);
+    EXPECT_EQ(world.findObject("StickArea"), nullptr);
+}
+
 }  // namespace
