@@ -9,6 +9,7 @@
 
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/Navigation.h"
 
 namespace engine {
 
@@ -77,7 +78,11 @@ void AgentAvoidance::addWalls(NavMeshAgent& agent, float range, const NavMesh& m
     // from where they were found, or the mesh under them changed (as Detour's crowd does).
     const float* found = walls.getCenter();
     const float moved = std::hypot(found[0] - agent.position_.x, found[2] - agent.position_.z);
-    if (moved > range * 0.25f || !walls.isValid(mesh.detourQuery(), &mesh.detourFilter()))
+    const std::uint64_t changes = agent.navigation_->meshChanges();
+    const bool gone =
+        agent.wallsCheckedAt_ != changes && !walls.isValid(mesh.detourQuery(), &mesh.detourFilter());
+    agent.wallsCheckedAt_ = changes;
+    if (moved > range * 0.25f || gone)
         walls.update(agent.corridor_->getFirstPoly(), &agent.position_.x, range, mesh.detourQuery(),
                      &mesh.detourFilter());
     for (int i = 0; i < walls.getSegmentCount(); ++i) {

@@ -270,8 +270,8 @@ unsigned int NavMeshTiles::addBox(const Vec3& center, const Vec3& halfExtents, f
     return ref;
 }
 
-void NavMeshTiles::remove(unsigned int obstacle) {
-    if (parts_ && obstacle) parts_->cache->removeObstacle(obstacle);
+bool NavMeshTiles::remove(unsigned int obstacle) {
+    return !parts_ || !obstacle || dtStatusSucceed(parts_->cache->removeObstacle(obstacle));
 }
 
 bool NavMeshTiles::update() {

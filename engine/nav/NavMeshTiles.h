@@ -32,8 +32,9 @@ class NavMeshTiles {
 
     /// Adds a box turned by yaw (radians) about its centre; 0 when the cache is full.
     unsigned int addBox(const Vec3& center, const Vec3& halfExtents, float yaw);
-    /// Removes an obstacle added before.
-    void remove(unsigned int obstacle);
+    /// Removes an obstacle added before; false when the cache takes no more requests this frame
+    /// (the obstacle then stays until asked again).
+    bool remove(unsigned int obstacle);
     /// Rebuilds the tiles touched by obstacles added or removed; true while work is left.
     bool update();
 

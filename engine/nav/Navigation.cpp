@@ -73,6 +73,8 @@ Navigation::~Navigation() {
 
 bool Navigation::build(World& world) {
     mesh_ = std::make_unique<NavMesh>();
+    ++meshChanges_;
+    leftCuts_.clear();
     for (NavMeshObstacle* o : obstacles_) o->forget();
     const std::vector<NavMeshSurface*> surfaces = world.findAll<NavMeshSurface>();
     if (surfaces.empty()) return false;
@@ -100,6 +102,8 @@ void Navigation::onSceneAwake(World& world) {
 
 void Navigation::onSceneUnload(World&) {
     mesh_ = std::make_unique<NavMesh>();
+    ++meshChanges_;
+    leftCuts_.clear();
     for (NavMeshObstacle* o : obstacles_) o->forget();
 }
 
@@ -114,11 +118,14 @@ void Navigation::onPhase(FramePhase phase, World& world) {
 
 // Cuts each obstacle where it stands now and rebuilds the tiles that changed.
 void Navigation::syncObstacles() {
-    bool changed = false;
+    // Cuts of obstacles that went while the tile cache was full go as soon as it takes them.
+    bool changed =
+        std::erase_if(leftCuts_, [this](unsigned int cut) { return mesh_->removeObstacle(cut); }) > 0;
     for (NavMeshObstacle* o : obstacles_)
         changed |= o->sync(*mesh_, settings_.agentRadius, settings_.maxClimb);
     if (!changed && !pendingTiles_) return;
     pendingTiles_ = mesh_->updateObstacles();
+    ++meshChanges_;
     // A way may have opened or closed anywhere: every agent plans its way afresh.
     for (NavMeshAgent* agent : agents_) agent->replanSoon();
 }
@@ -161,7 +168,7 @@ void Navigation::addObstacle(NavMeshObstacle& obstacle) {
 
 void Navigation::removeObstacle(NavMeshObstacle& obstacle) {
     if (obstacle.navigation_ != this) return;
-    if (obstacle.handle_) mesh_->removeObstacle(obstacle.handle_);
+    if (obstacle.handle_ && !mesh_->removeObstacle(obstacle.handle_)) leftCuts_.push_back(obstacle.handle_);
     obstacle.forget();
     pendingTiles_ = true;
     std::erase(obstacles_, &obstacle);

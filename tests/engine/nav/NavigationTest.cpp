@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -287,6 +288,34 @@ TEST_F(DoorTest, ADoorClosingOnAWalkingAgentStopsItAtTheDoor) {
     walkUntilArrived();
     EXPECT_EQ(agent->pathStatus(), engine::NavMeshPathStatus::Partial);
     EXPECT_LT(position().z, -0.3f) << "it waits on its own side";
+}
+
+// Many obstacles moving at once ask for more changes than the tile cache takes in a frame: none
+// of their cuts may be lost, and once they are gone the floor they stood on is walkable again.
+TEST_F(NavigationTest, CutsOfManyMovingObstaclesAreAllWithdrawnWhenTheyGo) {
+    std::vector<engine::GameObject*> crates;
+    for (int i = 0; i < 40; ++i) {
+        engine::GameObject& crate = world.createObject("Crate");
+        crate.transform().setPosition({-9.f + 0.45f * static_cast<float>(i), 0.5f, -5.f});
+        crate.addComponent<engine::BoxCollider>().size = Vec3(0.3f);
+        crate.addComponent<engine::NavMeshObstacle>();
+        crates.push_back(&crate);
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        for (engine::GameObject* crate : crates) crate->transform().translate({0, 0, 0.2f});
+        world.step();
+    }
+    for (engine::GameObject* crate : crates) crate->setActive(false);
+    world.stepFrames(300);
+    // Every spot the crates passed over on this side of the wall.
+    int cut = 0;
+    for (engine::GameObject* crate : crates)
+        for (float z = -5.f; z <= -1.f; z += 0.2f) {
+            const Vec3 spot(crate->transform().position().x, 0.f, z);
+            const auto onMesh = navigation.mesh().nearestPoint(spot);
+            cut += !onMesh || std::hypot(onMesh->x - spot.x, onMesh->z - spot.z) > 0.05f;
+        }
+    EXPECT_EQ(cut, 0) << "spots still cut out of the floor";
 }
 
 TEST(NavigationTooLarge, AWalkableAreaTooLargeForItsCellsIsRefusedWithAReason) {
