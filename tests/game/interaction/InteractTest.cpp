@@ -1,6 +1,8 @@
 // The look probe's skeleton: the view ray, the order of the tag tests, the began-touch rule,
 // the collected-disk counter and the two delayed hides.
 
+#include <ostream>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/interaction/Drawer.h"
@@ -136,6 +138,10 @@ struct DiskCase {
     int disks;  // -1: nothing stored
     const char* label;
 };
+// A failing case is printed by what it asks, not as raw bytes.
+void PrintTo(const DiskCase& c, std::ostream* os) {
+    *os << testnames::numbers({{"Lang", c.language}, {"Disks", c.disks}});
+}
 
 class DiskCounterTest : public ProbeScene, public ::testing::WithParamInterface<DiskCase> {};
 
@@ -204,6 +210,10 @@ struct GoneCase {
     const char* name;
     void (*takeAway)(engine::GameObject& drawer, engine::World& world);
 };
+// A failing case is printed by its name, not as raw bytes.
+void PrintTo(const GoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ProbeGoneTarget : public ProbeScene, public ::testing::WithParamInterface<GoneCase> {};
 
