@@ -24,6 +24,7 @@ struct NavMeshSettings {
     float maxSlope = 45.f;
     float cellSize = 0.2f;
     float cellHeight = 0.1f;
+    bool operator==(const NavMeshSettings&) const = default;
 };
 
 /// A point on the mesh and the polygon it lies in.

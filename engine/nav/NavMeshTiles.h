@@ -38,7 +38,9 @@ class NavMeshTiles {
     /// Rebuilds the tiles touched by obstacles added or removed; true while work is left.
     bool update();
 
-    /// Width of a tile in cells.
+    /// A level of at most this many cells a side is built as one tile.
+    static constexpr int kSingleTileCells = 64;
+    /// Most cells a side of a tile of a larger level (cut into as few tiles as that allows).
     static constexpr int kTileCells = 48;
     /// Most obstacles at once.
     static constexpr int kMaxObstacles = 128;

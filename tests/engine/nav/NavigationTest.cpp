@@ -290,6 +290,28 @@ TEST_F(DoorTest, ADoorClosingOnAWalkingAgentStopsItAtTheDoor) {
     EXPECT_LT(position().z, -0.3f) << "it waits on its own side";
 }
 
+// A level built again in the same process (a scene reloaded) comes from the layers kept from
+// the first build: its paths are the same, and the first mesh's obstacles stayed in that mesh.
+TEST(NavigationRebuilt, ALevelBuiltAgainFindsTheSamePathsAndNoneOfTheFirstOnesObstacles) {
+    auto pathThroughTheGap = [](bool door, int frames, std::vector<Vec3>& corners) {
+        engine::World world;
+        world.addSystem<engine::PhysicsWorld>();
+        auto& navigation = world.addSystem<engine::Navigation>();
+        gDoorInGap = door;
+        world.scenes().set(0, "level", buildLevel);
+        const bool started = world.startAt(0);
+        gDoorInGap = false;
+        world.stepFrames(frames);
+        return started && navigation.mesh().findPath({0, 0, -5}, {0, 0, 5}, corners);
+    };
+    std::vector<Vec3> first, shut, again;
+    ASSERT_TRUE(pathThroughTheGap(false, 0, first));
+    ASSERT_TRUE(pathThroughTheGap(true, 30, shut));  // the door cuts this mesh
+    EXPECT_GT(glm::length(shut.back() - Vec3(0, 0, 5)), 1.f) << "the closed door shuts the gap";
+    ASSERT_TRUE(pathThroughTheGap(false, 30, again));
+    EXPECT_EQ(again, first);
+}
+
 // Many obstacles moving at once ask for more changes than the tile cache takes in a frame: none
 // of their cuts may be lost, and once they are gone the floor they stood on is walkable again.
 TEST_F(NavigationTest, CutsOfManyMovingObstaclesAreAllWithdrawnWhenTheyGo) {
