@@ -9,6 +9,7 @@
 
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/Navigation.h"
 
 namespace engine {
 
@@ -62,7 +63,7 @@ int AgentAvoidance::addNeighbours(const NavMeshAgent& agent, float range,
     int added = 0;
     for (NavMeshAgent* other : others) {
         if (added == kMaxNeighbours) break;
-        if (other == &agent || !other->onMesh_ || !other->isActiveAndEnabled()) continue;
+        if (other == &agent || !other->onMesh_) continue;
         if (std::abs(other->position_.y - agent.position_.y) > kSameFloor) continue;
         if (flatDistance(other->position_, agent.position_) - other->radius > range) continue;
         query_->addCircle(&other->position_.x, other->radius, &other->velocity_.x, &other->velocity_.x);
@@ -77,7 +78,11 @@ void AgentAvoidance::addWalls(NavMeshAgent& agent, float range, const NavMesh& m
     // from where they were found, or the mesh under them changed (as Detour's crowd does).
     const float* found = walls.getCenter();
     const float moved = std::hypot(found[0] - agent.position_.x, found[2] - agent.position_.z);
-    if (moved > range * 0.25f || !walls.isValid(mesh.detourQuery(), &mesh.detourFilter()))
+    const std::uint64_t changes = agent.navigation_->meshChanges();
+    const bool gone =
+        agent.wallsCheckedAt_ != changes && !walls.isValid(mesh.detourQuery(), &mesh.detourFilter());
+    agent.wallsCheckedAt_ = changes;
+    if (moved > range * 0.25f || gone)
         walls.update(agent.corridor_->getFirstPoly(), &agent.position_.x, range, mesh.detourQuery(),
                      &mesh.detourFilter());
     for (int i = 0; i < walls.getSegmentCount(); ++i) {

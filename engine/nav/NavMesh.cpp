@@ -49,8 +49,8 @@ unsigned int NavMesh::addObstacle(const Vec3& center, const Vec3& halfExtents, f
     return ready() ? tiles_->addBox(center, halfExtents, yaw) : 0;
 }
 
-void NavMesh::removeObstacle(unsigned int obstacle) {
-    if (ready()) tiles_->remove(obstacle);
+bool NavMesh::removeObstacle(unsigned int obstacle) {
+    return !ready() || tiles_->remove(obstacle);
 }
 
 bool NavMesh::updateObstacles() {

@@ -24,6 +24,7 @@ struct NavMeshSettings {
     float maxSlope = 45.f;
     float cellSize = 0.2f;
     float cellHeight = 0.1f;
+    bool operator==(const NavMeshSettings&) const = default;
 };
 
 /// A point on the mesh and the polygon it lies in.
@@ -71,8 +72,9 @@ class NavMesh {
     /// Cuts a box turned by yaw (radians) out of the mesh once updateObstacles() has run; returns
     /// its handle (0 when none could be added).
     unsigned int addObstacle(const Vec3& center, const Vec3& halfExtents, float yaw);
-    /// Gives back the area of an obstacle added before.
-    void removeObstacle(unsigned int obstacle);
+    /// Gives back the area of an obstacle added before; false when the tile cache takes no more
+    /// requests until updateObstacles() has worked through its queue (ask again then).
+    bool removeObstacle(unsigned int obstacle);
     /// Rebuilds the tiles that obstacles touched since the last call; true while work is left.
     bool updateObstacles();
 

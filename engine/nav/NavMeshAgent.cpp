@@ -186,7 +186,10 @@ bool NavMeshAgent::followObject(const NavMesh& mesh) {
 
 // A corridor whose polygons are gone (a rebuilt tile, a new obstacle) is planned afresh; an agent
 // whose own polygon is gone is put back on the mesh first. False while it cannot be.
+// Polygons go only when the mesh changes, so the corridor is checked once after each change.
 bool NavMeshAgent::keepCorridorValid(const NavMesh& mesh) {
+    const std::uint64_t changes = navigation_->meshChanges();
+    if (corridorCheckedAt_ == changes) return true;
     dtNavMeshQuery* query = mesh.detourQuery();
     const dtQueryFilter* filter = &mesh.detourFilter();
     if (!query->isValidPolyRef(corridor_->getFirstPoly(), filter)) {
@@ -196,12 +199,11 @@ bool NavMeshAgent::keepCorridorValid(const NavMesh& mesh) {
         corridor_->reset(point->polygon, &position_.x);
         if (hasDestination_) pending_ = true;
         sincePlan_ = kReplanInterval;
-        return true;
-    }
-    if (hasDestination_ && !corridor_->isValid(corridor_->getPathCount(), query, filter)) {
+    } else if (hasDestination_ && !corridor_->isValid(corridor_->getPathCount(), query, filter)) {
         pending_ = true;
         sincePlan_ = kReplanInterval;
     }
+    corridorCheckedAt_ = changes;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // An agent that walks its object along paths on the navigation mesh.
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -135,7 +136,9 @@ class NavMeshAgent : public Component {
     bool pending_ = false;
     bool onMesh_ = false;
     bool hasDestination_ = false;
-    bool cornersStale_ = false;  ///< the agent moved since the corners were looked up
+    bool cornersStale_ = false;            ///< the agent moved since the corners were looked up
+    std::uint64_t corridorCheckedAt_ = 0;  ///< the mesh's change count when the corridor was checked
+    std::uint64_t wallsCheckedAt_ = 0;     ///< ...and when the walls near it were
 };
 
 }  // namespace engine

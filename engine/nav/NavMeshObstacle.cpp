@@ -45,8 +45,8 @@ const Collider* NavMeshObstacle::shape() const {
 bool NavMeshObstacle::sync(NavMesh& mesh, float agentRadius, float maxClimb) {
     const Collider* collider = isActiveAndEnabled() ? shape() : nullptr;
     if (!collider || !collider->isActiveAndEnabled()) {
-        if (!handle_) return false;
-        mesh.removeObstacle(handle_);
+        // A removal the tile cache cannot take yet is asked for again next frame.
+        if (!handle_ || !mesh.removeObstacle(handle_)) return false;
         handle_ = 0;
         return true;
     }
@@ -56,7 +56,7 @@ bool NavMeshObstacle::sync(NavMesh& mesh, float agentRadius, float maxClimb) {
     if (handle_ && glm::length(position - placedPosition_) <= kMoveThreshold &&
         angleBetween(rotation, placedRotation_) <= kTurnThreshold)
         return false;
-    if (handle_) mesh.removeObstacle(handle_);
+    if (handle_ && !mesh.removeObstacle(handle_)) return false;  // the old cut must go first
     // The box as it stands, turned about the vertical only, grown by the agents' radius across
     // and reaching down to the floor an agent could step from.
     const Vec3 half = collider->halfExtents() * glm::abs(t.lossyScale());

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/nav/NavLayerCache.h"
 #include "engine/nav/NavMesh.h"
 
 namespace engine {
@@ -80,8 +81,31 @@ bool anyPolygon(const dtNavMesh& mesh) {
     return false;
 }
 
+// How the level is cut into tiles. A level of at most kSingleTileCells a side is one tile of
+// just its size: two tiles and their borders would cost more to build than the one. A larger
+// level is cut into as few tiles of at most kTileCells a side as cover it, all of one size.
+struct TileGrid {
+    int tilesX = 1, tilesZ = 1;
+    int cellsX = 1, cellsZ = 1;  ///< a tile's size in cells, without its border
+};
+
+TileGrid tileGrid(int gridWidth, int gridHeight) {
+    gridWidth = std::max(gridWidth, 1);
+    gridHeight = std::max(gridHeight, 1);
+    const bool single =
+        gridWidth <= NavMeshTiles::kSingleTileCells && gridHeight <= NavMeshTiles::kSingleTileCells;
+    auto split = [single](int cells, int& tiles, int& size) {
+        tiles = single ? 1 : (cells + NavMeshTiles::kTileCells - 1) / NavMeshTiles::kTileCells;
+        size = (cells + tiles - 1) / tiles;
+    };
+    TileGrid grid;
+    split(gridWidth, grid.tilesX, grid.cellsX);
+    split(gridHeight, grid.tilesZ, grid.cellsZ);
+    return grid;
+}
+
 // Recast's settings for one tile with its border.
-rcConfig tileConfig(const NavMeshSettings& s) {
+rcConfig tileConfig(const NavMeshSettings& s, const TileGrid& grid) {
     rcConfig cfg{};
     cfg.cs = std::max(s.cellSize, 0.01f);
     cfg.ch = std::max(s.cellHeight, 0.01f);
@@ -94,10 +118,10 @@ rcConfig tileConfig(const NavMeshSettings& s) {
     cfg.minRegionArea = 8 * 8;
     cfg.mergeRegionArea = 20 * 20;
     cfg.maxVertsPerPoly = 6;
-    cfg.tileSize = NavMeshTiles::kTileCells;
+    cfg.tileSize = std::max(grid.cellsX, grid.cellsZ);
     cfg.borderSize = cfg.walkableRadius + 3;
-    cfg.width = cfg.tileSize + cfg.borderSize * 2;
-    cfg.height = cfg.tileSize + cfg.borderSize * 2;
+    cfg.width = grid.cellsX + cfg.borderSize * 2;
+    cfg.height = grid.cellsZ + cfg.borderSize * 2;
     return cfg;
 }
 
@@ -122,28 +146,27 @@ NavMeshTiles::~NavMeshTiles() {
 
 namespace {
 
-// Voxelises the triangles over one tile (with its border) and adds its layers to the cache.
-bool addTileLayers(dtTileCache& cache, dtTileCacheCompressor& compressor, rcConfig cfg, const float* bmin,
-                   const float* bmax, int tx, int ty, const std::vector<float>& v,
-                   const std::vector<int>& t) {
+// Voxelises the triangles over one tile (with its border) into the layers the cache takes.
+bool buildTileLayers(dtTileCacheCompressor& compressor, rcConfig cfg, const TileGrid& grid, const float* bmin,
+                     const float* bmax, int tx, int ty, const std::vector<float>& v,
+                     const std::vector<int>& t, const std::vector<unsigned char>& walkable, NavLayers& out) {
     rcContext ctx(false);
-    const float tileWorld = static_cast<float>(cfg.tileSize) * cfg.cs;
+    const float tileX = static_cast<float>(grid.cellsX) * cfg.cs,
+                tileZ = static_cast<float>(grid.cellsZ) * cfg.cs;
     const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
     rcVcopy(cfg.bmin, bmin);
     rcVcopy(cfg.bmax, bmax);
-    cfg.bmin[0] = bmin[0] + static_cast<float>(tx) * tileWorld - border;
-    cfg.bmin[2] = bmin[2] + static_cast<float>(ty) * tileWorld - border;
-    cfg.bmax[0] = bmin[0] + static_cast<float>(tx + 1) * tileWorld + border;
-    cfg.bmax[2] = bmin[2] + static_cast<float>(ty + 1) * tileWorld + border;
+    cfg.bmin[0] = bmin[0] + static_cast<float>(tx) * tileX - border;
+    cfg.bmin[2] = bmin[2] + static_cast<float>(ty) * tileZ - border;
+    cfg.bmax[0] = bmin[0] + static_cast<float>(tx + 1) * tileX + border;
+    cfg.bmax[2] = bmin[2] + static_cast<float>(ty + 1) * tileZ + border;
 
     RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
     if (!solid ||
         !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return false;
     const int nv = static_cast<int>(v.size() / 3), nt = static_cast<int>(t.size() / 3);
-    std::vector<unsigned char> areas(static_cast<size_t>(nt), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, v.data(), nv, t.data(), nt, areas.data());
-    if (!rcRasterizeTriangles(&ctx, v.data(), nv, t.data(), areas.data(), nt, *solid, cfg.walkableClimb))
+    if (!rcRasterizeTriangles(&ctx, v.data(), nv, t.data(), walkable.data(), nt, *solid, cfg.walkableClimb))
         return false;
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -178,6 +201,36 @@ bool addTileLayers(dtTileCache& cache, dtTileCacheCompressor& compressor, rcConf
         if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons,
                                                  &data, &size)))
             return false;
+        out.layers.push_back({std::vector<unsigned char>(data, data + size)});
+        dtFree(data);
+    }
+    return true;
+}
+
+// Voxelises every tile of the level.
+std::shared_ptr<const NavLayers> buildLayers(dtTileCacheCompressor& compressor, const rcConfig& cfg,
+                                             const TileGrid& grid, const float* bmin, const float* bmax,
+                                             const std::vector<float>& v, const std::vector<int>& t) {
+    // Which triangles are walkable does not depend on the tile: marked once for all of them.
+    rcContext ctx(false);
+    const int nv = static_cast<int>(v.size() / 3), nt = static_cast<int>(t.size() / 3);
+    std::vector<unsigned char> walkable(static_cast<size_t>(nt), RC_NULL_AREA);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, v.data(), nv, t.data(), nt, walkable.data());
+    auto layers = std::make_shared<NavLayers>();
+    for (int ty = 0; ty < grid.tilesZ; ++ty)
+        for (int tx = 0; tx < grid.tilesX; ++tx)
+            if (!buildTileLayers(compressor, cfg, grid, bmin, bmax, tx, ty, v, t, walkable, *layers))
+                return nullptr;
+    return layers;
+}
+
+// Hands a copy of each layer to the tile cache, which frees it with the cache.
+bool addLayers(dtTileCache& cache, const NavLayers& layers) {
+    for (const NavLayers::Layer& layer : layers.layers) {
+        const int size = static_cast<int>(layer.data.size());
+        auto* data = static_cast<unsigned char*>(dtAlloc(layer.data.size(), DT_ALLOC_PERM));
+        if (!data) return false;
+        std::memcpy(data, layer.data.data(), layer.data.size());
         if (dtStatusFailed(cache.addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
             dtFree(data);
             return false;
@@ -198,12 +251,11 @@ bool NavMeshTiles::build(const std::vector<float>& vertices, const std::vector<i
     }
     float bmin[3], bmax[3];
     rcCalcBounds(vertices.data(), static_cast<int>(vertices.size() / 3), bmin, bmax);
-    const rcConfig cfg = tileConfig(settings);
     int gridWidth = 0, gridHeight = 0;
-    rcCalcGridSize(bmin, bmax, cfg.cs, &gridWidth, &gridHeight);
-    const int tilesX = (gridWidth + cfg.tileSize - 1) / cfg.tileSize;
-    const int tilesZ = (gridHeight + cfg.tileSize - 1) / cfg.tileSize;
-    const int maxTiles = tilesX * tilesZ * kLayersPerTile;
+    rcCalcGridSize(bmin, bmax, std::max(settings.cellSize, 0.01f), &gridWidth, &gridHeight);
+    const TileGrid grid = tileGrid(gridWidth, gridHeight);
+    const rcConfig cfg = tileConfig(settings, grid);
+    const int maxTiles = grid.tilesX * grid.tilesZ * kLayersPerTile;
     // Detour packs a tile and a polygon into 22 bits of a reference (after the salt).
     const int tileBits = log2Floor(nextPowerOfTwo(maxTiles));
     if (tileBits > 14) {
@@ -216,8 +268,8 @@ bool NavMeshTiles::build(const std::vector<float>& vertices, const std::vector<i
     dtVcopy(cacheParams.orig, bmin);
     cacheParams.cs = cfg.cs;
     cacheParams.ch = cfg.ch;
-    cacheParams.width = cfg.tileSize;
-    cacheParams.height = cfg.tileSize;
+    cacheParams.width = grid.cellsX;
+    cacheParams.height = grid.cellsZ;
     cacheParams.walkableHeight = settings.agentHeight;
     cacheParams.walkableRadius = settings.agentRadius;
     cacheParams.walkableClimb = settings.maxClimb;
@@ -233,23 +285,31 @@ bool NavMeshTiles::build(const std::vector<float>& vertices, const std::vector<i
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh(dtAllocNavMesh());
     dtNavMeshParams meshParams{};
     dtVcopy(meshParams.orig, bmin);
-    meshParams.tileWidth = static_cast<float>(cfg.tileSize) * cfg.cs;
-    meshParams.tileHeight = static_cast<float>(cfg.tileSize) * cfg.cs;
+    meshParams.tileWidth = static_cast<float>(grid.cellsX) * cfg.cs;
+    meshParams.tileHeight = static_cast<float>(grid.cellsZ) * cfg.cs;
     meshParams.maxTiles = maxTiles;
     meshParams.maxPolys = 1 << (22 - tileBits);
     if (!mesh || dtStatusFailed(mesh->init(&meshParams))) {
         error = "the navigation mesh could not be initialised";
         return false;
     }
-    for (int ty = 0; ty < tilesZ; ++ty)
-        for (int tx = 0; tx < tilesX; ++tx)
-            if (!addTileLayers(*parts->cache, parts->compressor, cfg, bmin, bmax, tx, ty, vertices,
-                               triangles)) {
-                error = "the walkable area could not be voxelised";
-                return false;
-            }
-    for (int ty = 0; ty < tilesZ; ++ty)
-        for (int tx = 0; tx < tilesX; ++tx)
+    // The same triangles built before in this process left their layers: only the polygons are
+    // made again (the tile cache is the mesh's own, obstacles cut it).
+    std::shared_ptr<const NavLayers> layers = NavLayerCache::find(vertices, triangles, settings);
+    if (!layers) {
+        layers = buildLayers(parts->compressor, cfg, grid, bmin, bmax, vertices, triangles);
+        if (!layers) {
+            error = "the walkable area could not be voxelised";
+            return false;
+        }
+        NavLayerCache::keep(vertices, triangles, settings, layers);
+    }
+    if (!addLayers(*parts->cache, *layers)) {
+        error = "the walkable area could not be voxelised";
+        return false;
+    }
+    for (int ty = 0; ty < grid.tilesZ; ++ty)
+        for (int tx = 0; tx < grid.tilesX; ++tx)
             if (dtStatusFailed(parts->cache->buildNavMeshTilesAt(tx, ty, mesh.get()))) {
                 error = "the walkable area could not be turned into polygons";
                 return false;
@@ -270,8 +330,8 @@ unsigned int NavMeshTiles::addBox(const Vec3& center, const Vec3& halfExtents, f
     return ref;
 }
 
-void NavMeshTiles::remove(unsigned int obstacle) {
-    if (parts_ && obstacle) parts_->cache->removeObstacle(obstacle);
+bool NavMeshTiles::remove(unsigned int obstacle) {
+    return !parts_ || !obstacle || dtStatusSucceed(parts_->cache->removeObstacle(obstacle));
 }
 
 bool NavMeshTiles::update() {

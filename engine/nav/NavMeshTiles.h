@@ -32,12 +32,15 @@ class NavMeshTiles {
 
     /// Adds a box turned by yaw (radians) about its centre; 0 when the cache is full.
     unsigned int addBox(const Vec3& center, const Vec3& halfExtents, float yaw);
-    /// Removes an obstacle added before.
-    void remove(unsigned int obstacle);
+    /// Removes an obstacle added before; false when the cache takes no more requests this frame
+    /// (the obstacle then stays until asked again).
+    bool remove(unsigned int obstacle);
     /// Rebuilds the tiles touched by obstacles added or removed; true while work is left.
     bool update();
 
-    /// Width of a tile in cells.
+    /// A level of at most this many cells a side is built as one tile.
+    static constexpr int kSingleTileCells = 64;
+    /// Most cells a side of a tile of a larger level (cut into as few tiles as that allows).
     static constexpr int kTileCells = 48;
     /// Most obstacles at once.
     static constexpr int kMaxObstacles = 128;

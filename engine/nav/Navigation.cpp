@@ -73,6 +73,8 @@ Navigation::~Navigation() {
 
 bool Navigation::build(World& world) {
     mesh_ = std::make_unique<NavMesh>();
+    ++meshChanges_;
+    leftCuts_.clear();
     for (NavMeshObstacle* o : obstacles_) o->forget();
     const std::vector<NavMeshSurface*> surfaces = world.findAll<NavMeshSurface>();
     if (surfaces.empty()) return false;
@@ -100,25 +102,33 @@ void Navigation::onSceneAwake(World& world) {
 
 void Navigation::onSceneUnload(World&) {
     mesh_ = std::make_unique<NavMesh>();
+    ++meshChanges_;
+    leftCuts_.clear();
     for (NavMeshObstacle* o : obstacles_) o->forget();
 }
 
 void Navigation::onPhase(FramePhase phase, World& world) {
     if (phase != FramePhase::AfterUpdate || !mesh_->ready()) return;
     syncObstacles();
-    const float dt = world.time().deltaTime;
+    // The agents that walk this frame, found once: nothing they do while walking changes that.
+    walking_.clear();
     for (NavMeshAgent* agent : agents_)
-        if (agent->isActiveAndEnabled()) agent->advance(*mesh_, dt, avoidance_, agents_);
+        if (agent->isActiveAndEnabled()) walking_.push_back(agent);
+    const float dt = world.time().deltaTime;
+    for (NavMeshAgent* agent : walking_) agent->advance(*mesh_, dt, avoidance_, walking_);
     separateAgents();
 }
 
 // Cuts each obstacle where it stands now and rebuilds the tiles that changed.
 void Navigation::syncObstacles() {
-    bool changed = false;
+    // Cuts of obstacles that went while the tile cache was full go as soon as it takes them.
+    bool changed =
+        std::erase_if(leftCuts_, [this](unsigned int cut) { return mesh_->removeObstacle(cut); }) > 0;
     for (NavMeshObstacle* o : obstacles_)
         changed |= o->sync(*mesh_, settings_.agentRadius, settings_.maxClimb);
     if (!changed && !pendingTiles_) return;
     pendingTiles_ = mesh_->updateObstacles();
+    ++meshChanges_;
     // A way may have opened or closed anywhere: every agent plans its way afresh.
     for (NavMeshAgent* agent : agents_) agent->replanSoon();
 }
@@ -127,12 +137,12 @@ void Navigation::syncObstacles() {
 // stopped agent holds its ground and the other takes the whole push.
 void Navigation::separateAgents() {
     constexpr float kSameFloor = 2.f;
-    for (size_t i = 0; i < agents_.size(); ++i) {
-        NavMeshAgent& a = *agents_[i];
-        if (!a.isActiveAndEnabled() || !a.onMesh_) continue;
-        for (size_t j = i + 1; j < agents_.size(); ++j) {
-            NavMeshAgent& b = *agents_[j];
-            if (!b.isActiveAndEnabled() || !b.onMesh_) continue;
+    for (size_t i = 0; i < walking_.size(); ++i) {
+        NavMeshAgent& a = *walking_[i];
+        if (!a.onMesh_) continue;
+        for (size_t j = i + 1; j < walking_.size(); ++j) {
+            NavMeshAgent& b = *walking_[j];
+            if (!b.onMesh_) continue;
             Vec3 apart = b.position_ - a.position_;
             if (std::abs(apart.y) > kSameFloor) continue;
             apart.y = 0.f;
@@ -161,7 +171,7 @@ void Navigation::addObstacle(NavMeshObstacle& obstacle) {
 
 void Navigation::removeObstacle(NavMeshObstacle& obstacle) {
     if (obstacle.navigation_ != this) return;
-    if (obstacle.handle_) mesh_->removeObstacle(obstacle.handle_);
+    if (obstacle.handle_ && !mesh_->removeObstacle(obstacle.handle_)) leftCuts_.push_back(obstacle.handle_);
     obstacle.forget();
     pendingTiles_ = true;
     std::erase(obstacles_, &obstacle);
@@ -171,6 +181,7 @@ void Navigation::removeObstacle(NavMeshObstacle& obstacle) {
 void Navigation::removeAgent(NavMeshAgent& agent) {
     if (agent.navigation_ != this) return;
     std::erase(agents_, &agent);
+    std::erase(walking_, &agent);
     agent.navigation_ = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The navigation service: builds the scene's navigation mesh at load and walks the agents.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ class Navigation : public System {
     const NavMesh& mesh() const { return *mesh_; }
     /// Builds the mesh from the surfaces of the World's scene now; false (and a log line) on failure.
     bool build(World& world);
+    /// Counts the changes of the mesh (built, dropped, tiles rebuilt): polygons can only have
+    /// gone since an agent last looked when this moved on.
+    std::uint64_t meshChanges() const { return meshChanges_; }
 
     void onPhase(FramePhase phase, World& world) override;
     void onSceneAwake(World& world) override;
@@ -45,9 +49,12 @@ class Navigation : public System {
     std::unique_ptr<NavMesh> mesh_;
     AgentAvoidance avoidance_;
     std::vector<NavMeshAgent*> agents_;
+    std::vector<NavMeshAgent*> walking_;  ///< the active agents of this frame
     std::vector<NavMeshObstacle*> obstacles_;
+    std::vector<unsigned int> leftCuts_;  ///< cuts of removed obstacles the tile cache still holds
     NavMeshSettings settings_;
     bool pendingTiles_ = false;  ///< tiles touched by obstacles still to rebuild
+    std::uint64_t meshChanges_ = 1;
     std::vector<float> vertices_;
     std::vector<int> triangles_;
 };

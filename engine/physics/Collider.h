@@ -53,7 +53,9 @@ class Collider : public Component {
     std::unique_ptr<btCollisionObject> object_;  ///< own Bullet object while not part of a rigid body
     Rigidbody* body_ = nullptr;                  ///< the rigid body whose compound holds the shape
     bool inWorld_ = false;                       ///< object_ is in the Bullet world
-    Vec3 placedPosition_{0.f};                   ///< the object's pose when object_ was last placed
+    // The object's pose when object_ was last placed; for a collider in a body, the shape's pose
+    // relative to the body.
+    Vec3 placedPosition_{0.f};
     Quat placedRotation_ = identityRotation();
 };
 

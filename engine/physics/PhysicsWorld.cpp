@@ -331,12 +331,10 @@ void PhysicsWorld::rebuildBody(Rigidbody& body) {
 
     const Transform& t = body.transform();
     const Vec3 origin = t.position();
-    const Quat inverse = glm::inverse(t.rotation());
     for (Collider* c : body.members_) {
-        const Transform& ct = c->transform();
-        c->shape_ = c->createShape(absoluteScale(ct));
-        const Vec3 localPosition = inverse * (ct.transformPoint(c->center) - origin);
-        compound.addChildShape(toBullet(localPosition, inverse * ct.rotation()), c->shape_.get());
+        c->shape_ = c->createShape(absoluteScale(c->transform()));
+        placeInBody(*c, body);
+        compound.addChildShape(toBullet(c->placedPosition_, c->placedRotation_), c->shape_.get());
     }
     btRigidBody& rb = *body.body_;
     body.builtKinematic_ = body.isKinematic;
@@ -345,6 +343,11 @@ void PhysicsWorld::rebuildBody(Rigidbody& body) {
     btVector3 inertia(0, 0, 0);
     if (mass > 0.f) compound.calculateLocalInertia(mass, inertia);
     rb.setMassProps(mass, inertia);
+    // The gyroscopic torque (w x Iw) of a body as heavy about every axis is zero: Bullet need not
+    // solve for it each step.
+    const bool isotropic = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+    rb.setFlags(isotropic ? rb.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                          : rb.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     // A body made of one shape on its own object collides with that shape itself: Bullet's
     // compound path (a tree of children, a child algorithm per pair) is only for several.
     const Collider& first = *body.members_.front();
@@ -379,10 +382,40 @@ void PhysicsWorld::syncTransforms() {
 }
 
 void PhysicsWorld::syncMovedColliders(Transform& moved) {
-    for (const auto& component : moved.gameObject().components())
-        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->physics_ == this && c->inWorld_)
+    for (const auto& component : moved.gameObject().components()) {
+        auto* c = dynamic_cast<Collider*>(component.get());
+        if (!c || c->physics_ != this) continue;
+        if (c->inWorld_)
             syncCollider(*c);
+        else if (c->body_)
+            syncMember(*c);
+    }
     for (Transform* child : moved.children()) syncMovedColliders(*child);
+}
+
+// A body's collider keeps its pose relative to the body in placedPosition_ and placedRotation_.
+void PhysicsWorld::placeInBody(Collider& collider, const Rigidbody& body) {
+    const Transform& t = body.transform();
+    const Quat inverse = glm::inverse(t.rotation());
+    collider.placedPosition_ =
+        inverse * (collider.transform().transformPoint(collider.center) - t.position());
+    collider.placedRotation_ = inverse * collider.transform().rotation();
+}
+
+// A collider below its body's object that moved on its own moves its shape in the body.
+void PhysicsWorld::syncMember(Collider& collider) {
+    Rigidbody& body = *collider.body_;
+    if (!body.inWorld_ || &collider.transform() == &body.transform()) return;  // it moves with the body
+    const Vec3 position = collider.placedPosition_;
+    const Quat rotation = collider.placedRotation_;
+    placeInBody(collider, body);
+    if (samePose(position, rotation, collider.placedPosition_, collider.placedRotation_)) return;
+    const auto index =
+        std::find(body.members_.begin(), body.members_.end(), &collider) - body.members_.begin();
+    body.compound_->updateChildTransform(static_cast<int>(index),
+                                         toBullet(collider.placedPosition_, collider.placedRotation_));
+    world_->updateSingleAabb(body.body_.get());
+    body.body_->activate(true);
 }
 
 void PhysicsWorld::syncCollider(Collider& collider) {

@@ -90,6 +90,8 @@ class PhysicsWorld : public System {
     void rebuildBody(Rigidbody& body);
     void syncCollider(Collider& collider);
     void syncMovedColliders(Transform& moved);
+    void placeInBody(Collider& collider, const Rigidbody& body);
+    void syncMember(Collider& collider);
     void syncBody(Rigidbody& body);
     void writeBack(Rigidbody& body);
     void gatherContacts();

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <sstream>
 
@@ -16,15 +17,18 @@ constexpr int kMaxIncludeDepth = 8;
 // A prefab file larger than this is refused rather than read whole.
 constexpr std::uintmax_t kMaxPrefabBytes = 16u << 20;
 
-// Parsed prefab files, so that a scene loaded again (a death reloads it) does not read and parse
-// its prefabs again; an entry is used only while the file keeps its time and size.
+// Prefab files read in this process, so that a scene loaded again (a death reloads it) does not
+// read and parse its prefabs again; an entry serves only while the file keeps its time and size.
+// The first read of a file hands its parsed tree to the scene and keeps none: a program that
+// loads a scene once (a headless run) copies nothing. From the second read on the tree is kept
+// and each read copies it.
 struct ParsedPrefab {
     std::filesystem::file_time_type written;
     std::uintmax_t size = 0;
-    nlohmann::json object;
+    std::shared_ptr<const nlohmann::json> object;  ///< null until the file is read a second time
 };
 std::mutex parsedMutex;
-std::map<std::string, ParsedPrefab> parsedPrefabs;
+std::map<std::string, ParsedPrefab, std::less<>> parsedPrefabs;
 
 bool isPlainName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
@@ -36,28 +40,17 @@ bool isPlainName(const std::string& name) {
     return true;
 }
 
-// Puts every object and component id of a tree under the prefix; the root's own id is left to
-// the caller, which gives it the include's id.
-void prefixIds(nlohmann::json& object, const std::string& prefix, bool isRoot) {
-    if (!object.is_object()) return;
-    if (!isRoot && object.contains("id") && object["id"].is_string())
-        object["id"] = prefix + object["id"].get<std::string>();
-    if (object.contains("components") && object["components"].is_array())
-        for (auto& c : object["components"])
-            if (c.is_object() && c.contains("id") && c["id"].is_string())
-                c["id"] = prefix + c["id"].get<std::string>();
-    if (object.contains("children") && object["children"].is_array())
-        for (auto& child : object["children"]) prefixIds(child, prefix, false);
-}
-
-nlohmann::json* findComponent(nlohmann::json& object, const std::string& id) {
-    if (!object.is_object()) return nullptr;
-    if (object.contains("components") && object["components"].is_array())
-        for (auto& c : object["components"])
-            if (c.is_object() && c.value("id", std::string()) == id) return &c;
-    if (object.contains("children") && object["children"].is_array())
-        for (auto& child : object["children"])
-            if (auto* found = findComponent(child, id)) return found;
+// The component with that id in a tree no deeper than objects may nest (a deeper part is
+// refused when its objects are expanded).
+nlohmann::json* findComponent(nlohmann::json& object, const std::string& id, int level) {
+    if (!object.is_object() || level > PrefabExpander::kMaxNesting) return nullptr;
+    if (auto list = object.find("components"); list != object.end() && list->is_array())
+        for (auto& c : *list)
+            if (c.is_object())
+                if (auto cid = c.find("id"); cid != c.end() && cid->is_string() && *cid == id) return &c;
+    if (auto list = object.find("children"); list != object.end() && list->is_array())
+        for (auto& child : *list)
+            if (auto* found = findComponent(child, id, level + 1)) return found;
     return nullptr;
 }
 
@@ -74,31 +67,40 @@ void PrefabExpander::fail(const std::string& path, const std::string& reason) co
 
 void PrefabExpander::expandScene(Json& root) {
     if (!root.is_object()) return;  // the compiler reports it
-    if (root.contains("objects") && root["objects"].is_array())
-        for (size_t i = 0; i < root["objects"].size(); ++i)
-            expandTree(root["objects"][i], "/objects/" + std::to_string(i), 0);
-    if (root.contains("templates") && root["templates"].is_array())
-        for (size_t k = 0; k < root["templates"].size(); ++k) {
-            Json& t = root["templates"][k];
-            if (t.is_object() && t.contains("object"))
-                expandTree(t["object"], "/templates/" + std::to_string(k) + "/object", 0);
+    if (auto objects = root.find("objects"); objects != root.end() && objects->is_array())
+        for (size_t i = 0; i < objects->size(); ++i)
+            expandTree((*objects)[i], "/objects/" + std::to_string(i), 0, 0);
+    if (auto templates = root.find("templates"); templates != root.end() && templates->is_array())
+        for (size_t k = 0; k < templates->size(); ++k) {
+            Json& t = (*templates)[k];
+            if (!t.is_object()) continue;
+            if (auto object = t.find("object"); object != t.end())
+                expandTree(*object, "/templates/" + std::to_string(k) + "/object", 0, 0);
         }
 }
 
-void PrefabExpander::expandTree(Json& object, const std::string& path, int depth) {
+void PrefabExpander::expandTree(Json& object, const std::string& path, int depth, int level) {
     if (!object.is_object()) return;
+    if (level > kMaxNesting)
+        fail(path, "objects are nested more than " + std::to_string(kMaxNesting) + " deep");
     if (object.contains(kMarkKey))
         fail(path + "/" + kMarkKey, std::string("unknown key \"") + kMarkKey + "\"");
     if (object.contains("prefab")) {
-        expandInclude(object, path, depth);
+        expandInclude(object, path, depth, level);
         return;
     }
-    if (object.contains("children") && object["children"].is_array())
-        for (size_t i = 0; i < object["children"].size(); ++i)
-            expandTree(object["children"][i], path + "/children/" + std::to_string(i), depth);
+    expandChildren(object, path, depth, level);
 }
 
-void PrefabExpander::expandInclude(Json& include, const std::string& path, int depth) {
+void PrefabExpander::expandChildren(Json& object, const std::string& path, int depth, int level,
+                                    size_t first) {
+    auto children = object.find("children");
+    if (children == object.end() || !children->is_array()) return;
+    for (size_t i = first; i < children->size(); ++i)
+        expandTree((*children)[i], path + "/children/" + std::to_string(i), depth, level + 1);
+}
+
+void PrefabExpander::expandInclude(Json& include, const std::string& path, int depth, int level) {
     for (const auto& [key, value] : include.items()) {
         static const char* const kKeys[] = {"prefab",   "id",       "name",  "tag",    "active",
                                             "position", "rotation", "scale", "fields", "children"};
@@ -125,28 +127,47 @@ void PrefabExpander::expandInclude(Json& include, const std::string& path, int d
     const std::string rootId =
         copy.contains("id") && copy["id"].is_string() ? copy["id"].get<std::string>() : "";
     applyOverrides(copy, include, name, path);
-    prefixIds(copy, prefix, true);
+    prefixIds(copy, prefix, true, 0);
+    if (copiedObjects_ > kMaxCopiedObjects)
+        fail(path + "/prefab",
+             "prefab copies make more than " + std::to_string(kMaxCopiedObjects) + " objects in this scene");
     copy["id"] = id;
 
     open_.push_back(name);
-    if (copy.contains("children") && copy["children"].is_array())
-        for (size_t i = 0; i < copy["children"].size(); ++i)
-            expandTree(copy["children"][i], path + "/children/" + std::to_string(i), depth + 1);
+    expandChildren(copy, path, depth + 1, level);
     open_.pop_back();
 
-    // Children written at the include belong to the scene, not to the prefab.
-    if (include.contains("children")) {
-        if (!include["children"].is_array()) fail(path + "/children", "wrong type: expected a list");
+    // Children written at the include belong to the scene, not to the prefab: they are marked
+    // as standing outside the copy, so that their references are the scene's own.
+    if (auto written = include.find("children"); written != include.end()) {
+        if (!written->is_array()) fail(path + "/children", "wrong type: expected a list");
         Json& children = copy["children"];
         if (!children.is_array()) children = Json::array();
         const size_t first = children.size();
-        for (size_t i = 0; i < include["children"].size(); ++i) {
-            children.push_back(include["children"][i]);
-            expandTree(children.back(), path + "/children/" + std::to_string(first + i), depth);
-        }
+        for (Json& child : *written) children.push_back(std::move(child));
+        expandChildren(copy, path, depth, level, first);
+        for (size_t i = first; i < children.size(); ++i)
+            if (children[i].is_object()) children[i][kMarkKey]["leaves"] = 1;
     }
     copy[kMarkKey] = {{"name", name}, {"prefix", prefix}, {"root", rootId}};
     include = std::move(copy);
+}
+
+// Puts every object and component id of a copy under the prefix and counts its objects; the
+// root's own id is left to the caller, which gives it the include's id. Objects deeper than
+// objects may nest are left to expandTree, which refuses them.
+void PrefabExpander::prefixIds(Json& object, const std::string& prefix, bool isRoot, int level) {
+    if (!object.is_object() || level > kMaxNesting) return;
+    ++copiedObjects_;
+    if (auto id = object.find("id"); !isRoot && id != object.end() && id->is_string())
+        *id = prefix + id->get_ref<const std::string&>();
+    if (auto list = object.find("components"); list != object.end() && list->is_array())
+        for (auto& c : *list)
+            if (c.is_object())
+                if (auto id = c.find("id"); id != c.end() && id->is_string())
+                    *id = prefix + id->get_ref<const std::string&>();
+    if (auto list = object.find("children"); list != object.end() && list->is_array())
+        for (auto& child : *list) prefixIds(child, prefix, false, level + 1);
 }
 
 nlohmann::json PrefabExpander::readPrefab(const std::string& name, const std::string& path) const {
@@ -158,11 +179,14 @@ nlohmann::json PrefabExpander::readPrefab(const std::string& name, const std::st
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
     if (size > kMaxPrefabBytes) fail(path + "/prefab", "prefab " + name + " is too large");
     const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, ec);
+    bool readBefore = false;
     {
         std::lock_guard<std::mutex> lock(parsedMutex);
-        auto found = parsedPrefabs.find(file.string());
-        if (found != parsedPrefabs.end() && found->second.written == written && found->second.size == size)
-            return found->second.object;
+        auto found = parsedPrefabs.find(file.native());
+        if (found != parsedPrefabs.end() && found->second.written == written && found->second.size == size) {
+            if (found->second.object) return *found->second.object;
+            readBefore = true;
+        }
     }
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
@@ -173,23 +197,26 @@ nlohmann::json PrefabExpander::readPrefab(const std::string& name, const std::st
     } catch (const Json::exception& e) {
         fail(path + "/prefab", "prefab " + name + " is malformed JSON: " + e.what());
     }
-    if (!prefab.is_object() || !prefab.contains("object") || !prefab["object"].is_object() ||
-        prefab.size() != 1)
+    auto object = prefab.is_object() && prefab.size() == 1 ? prefab.find("object") : prefab.end();
+    if (object == prefab.end() || !object->is_object())
         fail(path + "/prefab", "prefab " + name + " must hold exactly one key \"object\" with an object");
     std::lock_guard<std::mutex> lock(parsedMutex);
-    parsedPrefabs[file.string()] = {written, size, prefab["object"]};
-    return prefab["object"];
+    ParsedPrefab& entry = parsedPrefabs[file.native()];
+    entry = {written, size, nullptr};
+    if (!readBefore) return std::move(*object);
+    entry.object = std::make_shared<const Json>(std::move(*object));
+    return *entry.object;
 }
 
 void PrefabExpander::applyOverrides(Json& copy, const Json& include, const std::string& name,
                                     const std::string& path) const {
     for (const char* key : {"name", "tag", "active", "position", "rotation", "scale"})
-        if (include.contains(key)) copy[key] = include[key];
-    if (!include.contains("fields")) return;
-    const Json& fields = include["fields"];
-    if (!fields.is_object()) fail(path + "/fields", "wrong type: expected an object of component ids");
-    for (const auto& [componentId, values] : fields.items()) {
-        Json* component = findComponent(copy, componentId);
+        if (auto value = include.find(key); value != include.end()) copy[key] = *value;
+    auto fields = include.find("fields");
+    if (fields == include.end()) return;
+    if (!fields->is_object()) fail(path + "/fields", "wrong type: expected an object of component ids");
+    for (const auto& [componentId, values] : fields->items()) {
+        Json* component = findComponent(copy, componentId, 0);
         if (!component)
             fail(path + "/fields/" + componentId,
                  "reference to nothing: prefab " + name + " has no component \"" + componentId + "\"");

@@ -43,7 +43,7 @@ class SceneCompiler {
         const TypeInfo* type = nullptr;  ///< class of a component or registered asset
         bool isTemplate = false;
         std::vector<std::pair<int, const TypeInfo*>> components;  ///< of an object: slot, class
-        std::string path;
+        const Json* node = nullptr;                               ///< where it is declared
     };
     /// Where a reference points, as seen from the scope that holds it.
     struct Target {
@@ -58,7 +58,8 @@ class SceneCompiler {
         std::string rootId;   ///< the root's id inside the prefab file
         std::string finalId;  ///< the include's id, which the root carries in the scene
     };
-    /// Enters the prefab copy an object starts, if it starts one, for the life of the guard.
+    /// Enters the prefab copy an object starts, or leaves the copies a scene object written at
+    /// an include stands in, for the life of the guard.
     class PrefabGuard {
       public:
         PrefabGuard(SceneCompiler& compiler, const Json& object);
@@ -68,59 +69,65 @@ class SceneCompiler {
 
       private:
         SceneCompiler& compiler_;
+        std::vector<PrefabScope> left_;  ///< the copies stepped out of, innermost first
         bool entered_ = false;
     };
 
-    explicit SceneCompiler(std::string file) : file_(std::move(file)) {}
+    SceneCompiler(std::string file, const Json& root) : file_(std::move(file)), root_(root) {}
 
-    [[noreturn]] void fail(const std::string& path, const std::string& reason) const;
-    void compileRoot(const Json& root, SceneDescription& out);
+    // A fault at a node of the document, or at a key below it (below: "/id"). The node's place
+    // is searched for only then, so that reading a sound file builds no paths.
+    [[noreturn]] void fail(const Json& at, std::string_view below, const std::string& reason) const;
+    [[noreturn]] void fail(const Json& at, const std::string& reason) const { fail(at, {}, reason); }
+    std::string placeOf(const Json& node) const;
+    void compileRoot(SceneDescription& out);
 
     // First pass: every id, every slot.
-    void declareAssets(const Json& root);
-    void declareObject(const Json& object, const std::string& path, int scope, int depth, int& objects,
-                       int& components);
+    void declareAssets();
+    void declareObject(const Json& object, int scope, int depth, int& objects, int& components);
     void declare(const std::string& id, Declared entry);
 
     // Second pass: the plans.
-    ObjectSpec compileObject(const Json& object, const std::string& path, int scope, int depth);
-    ComponentSpec compileComponent(const Json& component, const std::string& path, int scope);
-    AssetSpec compileAsset(const Json& asset, const std::string& path, int scope, int depth);
-    std::vector<FieldValue> compileFields(const TypeInfo& type, const Json& fields, const std::string& path,
-                                          int scope, int depth);
-    ValueWriter compileValue(const FieldType& type, const Json& value, const std::string& path, int scope,
-                             int depth);
-    ValueWriter compileScalar(const FieldType& type, const Json& value, const std::string& path);
-    ValueWriter choiceValue(const FieldType& type, const Json& value, const std::string& path) const;
-    ValueWriter compileObjectRef(const Json& value, const std::string& path, int scope);
-    ValueWriter compileComponentRef(const FieldType& type, const Json& value, const std::string& path,
-                                    int scope);
-    ValueWriter compileAssetRef(const FieldType& type, const Json& value, const std::string& path, int scope,
-                                int depth);
-    ValueWriter compileBinding(const Json& value, const std::string& path, int scope);
-    ValueWriter compileArray(const FieldType& type, const Json& value, const std::string& path, int scope,
-                             int depth);
+    ObjectSpec compileObject(const Json& object, int scope, int depth);
+    ComponentSpec compileComponent(const Json& component, int scope);
+    AssetSpec compileAsset(const Json& asset, int scope, int depth);
+    std::vector<FieldValue> compileFields(const TypeInfo& type, const Json& fields, int scope, int depth);
+    ValueWriter compileValue(const FieldType& type, const Json& value, int scope, int depth);
+    ValueWriter compileScalar(const FieldType& type, const Json& value);
+    ValueWriter choiceValue(const FieldType& type, const Json& value) const;
+    ValueWriter compileObjectRef(const Json& value, int scope);
+    ValueWriter compileComponentRef(const FieldType& type, const Json& value, int scope);
+    ValueWriter compileAssetRef(const FieldType& type, const Json& value, int scope, int depth);
+    ValueWriter compileBinding(const Json& value, int scope);
+    ValueWriter compileArray(const FieldType& type, const Json& value, int scope, int depth);
 
     // Helpers.
-    const Declared& lookup(const Json& id, const std::string& path) const;
-    Target targetOf(const Declared& entry, const std::string& id, int scope, const std::string& path) const;
-    const TypeInfo& componentClass(const Json& component, const std::string& path) const;
+    const Declared& lookup(const Json& id) const;
+    Target targetOf(const Declared& entry, const Json& id, int scope) const;
+    const TypeInfo& componentClass(const Json& component) const;
     const Component& componentPrototype(const TypeInfo& type);
     const Asset& assetPrototype(const Declared& entry);
-    int intValue(const Json& value, const std::string& path, const std::string& what) const;
-    float floatValue(const Json& value, const std::string& path, const std::string& what) const;
-    double doubleValue(const Json& value, const std::string& path, const std::string& what) const;
-    void checkKeys(const Json& object, const std::string& path,
-                   std::initializer_list<std::string_view> keys) const;
+    int intValue(const Json& value, const std::string& what) const;
+    float floatValue(const Json& value, const std::string& what) const;
+    double doubleValue(const Json& value, const std::string& what) const;
+    void checkKeys(const Json& object, std::initializer_list<std::string_view> keys) const;
+
+    /// A component found in the first pass: its slot and class.
+    struct ComponentSlot {
+        int slot = 0;
+        const TypeInfo* type = nullptr;
+    };
 
     std::string file_;
+    const Json& root_;
     std::vector<PrefabScope> prefabs_;  ///< the prefab copies around the object being read, innermost last
     std::map<std::string, Declared, std::less<>> ids_;
     std::unordered_map<const Json*, int> objectSlots_;
-    std::unordered_map<const Json*, int> componentSlots_;
+    std::unordered_map<const Json*, ComponentSlot> componentSlots_;
     std::map<const TypeInfo*, std::unique_ptr<Component>> componentPrototypes_;
     std::map<const TypeInfo*, std::shared_ptr<Asset>> assetPrototypes_;
     std::shared_ptr<Asset> templatePrototype_;
+    mutable std::string scopedId_;  ///< lookup's reused buffer for an id inside a prefab copy
     int assetCount_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -312,6 +313,56 @@ TEST_F(DoorTest, ADoorClosingOnAWalkingAgentStopsItAtTheDoor) {
     walkUntilArrived();
     EXPECT_EQ(agent->pathStatus(), engine::NavMeshPathStatus::Partial);
     EXPECT_LT(position().z, -0.3f) << "it waits on its own side";
+}
+
+// A level built again in the same process (a scene reloaded) comes from the layers kept from
+// the first build: its paths are the same, and the first mesh's obstacles stayed in that mesh.
+TEST(NavigationRebuilt, ALevelBuiltAgainFindsTheSamePathsAndNoneOfTheFirstOnesObstacles) {
+    auto pathThroughTheGap = [](bool door, int frames, std::vector<Vec3>& corners) {
+        engine::World world;
+        world.addSystem<engine::PhysicsWorld>();
+        auto& navigation = world.addSystem<engine::Navigation>();
+        gDoorInGap = door;
+        world.scenes().set(0, "level", buildLevel);
+        const bool started = world.startAt(0);
+        gDoorInGap = false;
+        world.stepFrames(frames);
+        return started && navigation.mesh().findPath({0, 0, -5}, {0, 0, 5}, corners);
+    };
+    std::vector<Vec3> first, shut, again;
+    ASSERT_TRUE(pathThroughTheGap(false, 0, first));
+    ASSERT_TRUE(pathThroughTheGap(true, 30, shut));  // the door cuts this mesh
+    EXPECT_GT(glm::length(shut.back() - Vec3(0, 0, 5)), 1.f) << "the closed door shuts the gap";
+    ASSERT_TRUE(pathThroughTheGap(false, 30, again));
+    EXPECT_EQ(again, first);
+}
+
+// Many obstacles moving at once ask for more changes than the tile cache takes in a frame: none
+// of their cuts may be lost, and once they are gone the floor they stood on is walkable again.
+TEST_F(NavigationTest, CutsOfManyMovingObstaclesAreAllWithdrawnWhenTheyGo) {
+    std::vector<engine::GameObject*> crates;
+    for (int i = 0; i < 40; ++i) {
+        engine::GameObject& crate = world.createObject("Crate");
+        crate.transform().setPosition({-9.f + 0.45f * static_cast<float>(i), 0.5f, -5.f});
+        crate.addComponent<engine::BoxCollider>().size = Vec3(0.3f);
+        crate.addComponent<engine::NavMeshObstacle>();
+        crates.push_back(&crate);
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        for (engine::GameObject* crate : crates) crate->transform().translate({0, 0, 0.2f});
+        world.step();
+    }
+    for (engine::GameObject* crate : crates) crate->setActive(false);
+    world.stepFrames(300);
+    // Every spot the crates passed over on this side of the wall.
+    int cut = 0;
+    for (engine::GameObject* crate : crates)
+        for (float z = -5.f; z <= -1.f; z += 0.2f) {
+            const Vec3 spot(crate->transform().position().x, 0.f, z);
+            const auto onMesh = navigation.mesh().nearestPoint(spot);
+            cut += !onMesh || std::hypot(onMesh->x - spot.x, onMesh->z - spot.z) > 0.05f;
+        }
+    EXPECT_EQ(cut, 0) << "spots still cut out of the floor";
 }
 
 TEST(NavigationTooLarge, AWalkableAreaTooLargeForItsCellsIsRefusedWithAReason) {

@@ -71,6 +71,21 @@ TEST_P(RestingBodyTest, ABodyAtRestFallsWhenItsFloorGoesAway) {
 INSTANTIATE_TEST_SUITE_P(Floors, RestingBodyTest, ::testing::Values("Disabled", "MovedDown"),
                          [](const auto& info) { return std::string(info.param); });
 
+// A collider below a body's object, moved on its own, moves the body's shape with it.
+TEST_F(RigidbodyTest, AChildColliderMovedUnderItsBodyIsHitWhereItIsNow) {
+    engine::GameObject& cart = world.createObject("Cart");
+    cart.transform().setPosition({0, 0, 5});
+    cart.addComponent<engine::Rigidbody>().isKinematic = true;
+    engine::GameObject& panel = world.createObject("Panel", &cart);
+    panel.addComponent<engine::BoxCollider>();
+    world.step();
+    ASSERT_EQ(hitName(Vec3(0), Vec3(0, 0, 1)), "Cart");
+    panel.transform().setLocalPosition({4, 0, 0});
+    world.step();
+    EXPECT_EQ(hitName(Vec3(0), Vec3(0, 0, 1)), "") << "it left the first place";
+    EXPECT_EQ(hitName(Vec3(4, 0, 0), Vec3(0, 0, 1)), "Cart");
+}
+
 // Torque as a force acts over one physics step; as an impulse it acts at once.
 struct TorqueCase {
     const char* label;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "engine/core/TemporaryFolder.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneCompiler.h"
@@ -120,3 +122,88 @@ TEST(PrefabWithoutFolder, AnIncludeIsAFault) {
 }
 
 }  // namespace
+
+// Objects written at an include are the scene's own: their references are the scene's, even
+// where the prefab has an inner id of the same name, and their faults name no prefab.
+TEST(PrefabIncludeChildren, SeeTheSceneNotTheCopy) {
+    constexpr const char* scene = R"({"objects": [
+      {"id": "Door", "components": [{"class": "TestMarker", "fields": {"number": 1}}]},
+      {"id": "bulb", "name": "SceneBulb", "components": [{"class": "TestMarker", "fields": {"number": 7}}]},
+      {"prefab": "lamp", "id": "hall", "children": [
+        {"id": "switch", "name": "Switch",
+         "components": [{"class": "TestProbe", "fields": {"target": "bulb", "marker": "bulb"}}]},
+        {"prefab": "lamp", "id": "spare", "children": [
+          {"name": "Deep", "components": [{"class": "TestProbe", "fields": {"target": "bulb"}}]}]}]}
+    ]})";
+    LoadError error;
+    auto description = engine::SceneCompiler::compile(scene, "children.json", error, kPrefabs);
+    ASSERT_TRUE(description) << error.message();
+    World world;
+    world.scenes().set(0, "children", [description](World& w, std::string&) {
+        engine::SceneBuilder::buildScene(description, w);
+        return true;
+    });
+    ASSERT_TRUE(world.startAt(0));
+    GameObject* sceneBulb = world.findObject("SceneBulb");
+    for (const char* name : {"Switch", "Deep"}) {
+        SCOPED_TRACE(name);
+        TestProbe* probe = world.findObject(name)->getComponent<TestProbe>();
+        EXPECT_EQ(probe->target.get(), sceneBulb);
+    }
+    EXPECT_EQ(world.findObject("Switch")->getComponent<TestProbe>()->marker->number, 7);
+
+    const std::string faulty = R"({"objects": [{"id": "Door", "components": [{"class": "TestMarker"}]},
+      {"prefab": "lamp", "id": "hall", "children": [
+        {"components": [{"class": "TestProbe", "fields": {"count": "many"}}]}]}]})";
+    EXPECT_EQ(engine::SceneCompiler::compile(faulty, "faulty.json", error, kPrefabs), nullptr);
+    EXPECT_EQ(error.place, "/objects/1/children/1/components/0/fields/count");
+    EXPECT_EQ(error.reason.find("in prefab"), std::string::npos) << error.reason;
+}
+
+// Nesting that could exhaust the stack or the memory is refused with a message: trees deeper
+// than objects may nest (in the scene, under an include, inside a prefab file), and includes
+// that multiply (each prefab including the next ten times, seven deep: ten million copies).
+class PrefabLimits : public ::testing::Test {
+  protected:
+    static std::string deepChildren(int depth) {
+        std::string open, close;
+        for (int i = 0; i < depth; ++i) {
+            open += R"({"name": "n", "children": [)";
+            close += "]}";
+        }
+        return open + R"({"name": "leaf"})" + close;
+    }
+    void writePrefab(const std::string& name, const std::string& object) {
+        std::ofstream(folder.file(name + ".json")) << R"({"object": )" << object << "}";
+    }
+    std::string refusal(const std::string& scene) {
+        LoadError error;
+        EXPECT_EQ(engine::SceneCompiler::compile(scene, "limits.json", error, folder.path()), nullptr);
+        return error.reason;
+    }
+    engine::TemporaryFolder folder{"nw-prefab-limits"};
+};
+
+TEST_F(PrefabLimits, DeepTreesAreRefusedWherever) {
+    constexpr int kDeep = 100000;
+    writePrefab("deep", deepChildren(kDeep));
+    writePrefab("plain", R"({"name": "plain"})");
+    for (const std::string& scene :
+         {R"({"objects": [)" + deepChildren(kDeep) + "]}",
+          R"({"objects": [{"prefab": "plain", "id": "p", "children": [)" + deepChildren(kDeep) + "]}]}",
+          std::string(R"({"objects": [{"prefab": "deep", "id": "d"}]})")}) {
+        EXPECT_NE(refusal(scene).find("nested more than 64 deep"), std::string::npos);
+    }
+}
+
+TEST_F(PrefabLimits, IncludesThatMultiplyAreRefused) {
+    for (int level = 0; level < 7; ++level) {
+        std::string children;
+        for (int i = 0; i < 10; ++i)
+            children += std::string(i ? ", " : "") + R"({"prefab": "fan)" + std::to_string(level + 1) +
+                        R"(", "id": "c)" + std::to_string(i) + "\"}";
+        writePrefab("fan" + std::to_string(level), R"({"name": "fan", "children": [)" + children + "]}");
+    }
+    writePrefab("fan7", R"({"name": "leaf"})");
+    EXPECT_NE(refusal(R"({"objects": [{"prefab": "fan0", "id": "f"}]})").find("objects"), std::string::npos);
+}
