@@ -191,7 +191,7 @@ void SceneCompiler::checkKeys(const Json& object, std::initializer_list<std::str
 namespace {
 
 // The member under key, or null.
-const nlohmann::json* member(const nlohmann::json& object, const char* key) {
+const nlohmann::json* member(const nlohmann::json& object, std::string_view key) {
     const auto found = object.find(key);
     return found == object.end() ? nullptr : &*found;
 }
