@@ -63,7 +63,7 @@ int AgentAvoidance::addNeighbours(const NavMeshAgent& agent, float range,
     int added = 0;
     for (NavMeshAgent* other : others) {
         if (added == kMaxNeighbours) break;
-        if (other == &agent || !other->onMesh_ || !other->isActiveAndEnabled()) continue;
+        if (other == &agent || !other->onMesh_) continue;
         if (std::abs(other->position_.y - agent.position_.y) > kSameFloor) continue;
         if (flatDistance(other->position_, agent.position_) - other->radius > range) continue;
         query_->addCircle(&other->position_.x, other->radius, &other->velocity_.x, &other->velocity_.x);

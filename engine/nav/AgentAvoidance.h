@@ -24,7 +24,8 @@ class AgentAvoidance {
     AgentAvoidance(const AgentAvoidance&) = delete;
     AgentAvoidance& operator=(const AgentAvoidance&) = delete;
 
-    /// The velocity to walk with, or nothing when no other agent is near enough to matter.
+    /// The velocity to walk with, or nothing when no other agent is near enough to matter; the
+    /// others are the agents walking this frame.
     std::optional<Vec3> steer(NavMeshAgent& agent, const Vec3& desired, std::span<NavMeshAgent* const> others,
                               const NavMesh& mesh);
 

@@ -110,9 +110,12 @@ void Navigation::onSceneUnload(World&) {
 void Navigation::onPhase(FramePhase phase, World& world) {
     if (phase != FramePhase::AfterUpdate || !mesh_->ready()) return;
     syncObstacles();
-    const float dt = world.time().deltaTime;
+    // The agents that walk this frame, found once: nothing they do while walking changes that.
+    walking_.clear();
     for (NavMeshAgent* agent : agents_)
-        if (agent->isActiveAndEnabled()) agent->advance(*mesh_, dt, avoidance_, agents_);
+        if (agent->isActiveAndEnabled()) walking_.push_back(agent);
+    const float dt = world.time().deltaTime;
+    for (NavMeshAgent* agent : walking_) agent->advance(*mesh_, dt, avoidance_, walking_);
     separateAgents();
 }
 
@@ -134,12 +137,12 @@ void Navigation::syncObstacles() {
 // stopped agent holds its ground and the other takes the whole push.
 void Navigation::separateAgents() {
     constexpr float kSameFloor = 2.f;
-    for (size_t i = 0; i < agents_.size(); ++i) {
-        NavMeshAgent& a = *agents_[i];
-        if (!a.isActiveAndEnabled() || !a.onMesh_) continue;
-        for (size_t j = i + 1; j < agents_.size(); ++j) {
-            NavMeshAgent& b = *agents_[j];
-            if (!b.isActiveAndEnabled() || !b.onMesh_) continue;
+    for (size_t i = 0; i < walking_.size(); ++i) {
+        NavMeshAgent& a = *walking_[i];
+        if (!a.onMesh_) continue;
+        for (size_t j = i + 1; j < walking_.size(); ++j) {
+            NavMeshAgent& b = *walking_[j];
+            if (!b.onMesh_) continue;
             Vec3 apart = b.position_ - a.position_;
             if (std::abs(apart.y) > kSameFloor) continue;
             apart.y = 0.f;
@@ -178,6 +181,7 @@ void Navigation::removeObstacle(NavMeshObstacle& obstacle) {
 void Navigation::removeAgent(NavMeshAgent& agent) {
     if (agent.navigation_ != this) return;
     std::erase(agents_, &agent);
+    std::erase(walking_, &agent);
     agent.navigation_ = nullptr;
 }
 

@@ -49,6 +49,7 @@ class Navigation : public System {
     std::unique_ptr<NavMesh> mesh_;
     AgentAvoidance avoidance_;
     std::vector<NavMeshAgent*> agents_;
+    std::vector<NavMeshAgent*> walking_;  ///< the active agents of this frame
     std::vector<NavMeshObstacle*> obstacles_;
     std::vector<unsigned int> leftCuts_;  ///< cuts of removed obstacles the tile cache still holds
     NavMeshSettings settings_;

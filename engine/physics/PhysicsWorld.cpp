@@ -343,6 +343,11 @@ void PhysicsWorld::rebuildBody(Rigidbody& body) {
     btVector3 inertia(0, 0, 0);
     if (mass > 0.f) compound.calculateLocalInertia(mass, inertia);
     rb.setMassProps(mass, inertia);
+    // The gyroscopic torque (w x Iw) of a body as heavy about every axis is zero: Bullet need not
+    // solve for it each step.
+    const bool isotropic = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+    rb.setFlags(isotropic ? rb.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                          : rb.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     // A body made of one shape on its own object collides with that shape itself: Bullet's
     // compound path (a tree of children, a child algorithm per pair) is only for several.
     const Collider& first = *body.members_.front();
