@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,7 +21,8 @@ NW_REGISTER(Animator) {
 
 namespace {
 const std::string kNoState;
-// A looping state runs at most this many times in one step; more would only repeat events.
+// A looping state fires its events for at most this many runs in one step; more would only
+// repeat them.
 constexpr int kMaxLoopsPerStep = 16;
 }  // namespace
 
@@ -73,12 +75,13 @@ void Animator::advance(float seconds) {
     for (int loops = 0; time_ >= length; ++loops) {
         fireDue(length, generation);  // every event left in this run, even those set past its end
         if (generation != generation_ || !isActiveAndEnabled()) return;
-        if (!state->loop || length <= 0.f || loops >= kMaxLoopsPerStep) {
+        if (!state->loop || length <= 0.f) {
             time_ = length;
             finished_ = true;
             break;
         }
-        time_ -= length;
+        // Past the limit the whole runs left are skipped; the state loops on from where it is.
+        time_ = loops + 1 >= kMaxLoopsPerStep ? std::fmod(time_, length) : time_ - length;
         nextEvent_ = 0;
     }
     if (!finished_) fireDue(time_, generation);

@@ -106,6 +106,22 @@ TEST_F(AnimatorTest, LoopingStateFiresEachRun) {
     EXPECT_TRUE(animator.isPlaying());
 }
 
+// A looping state far shorter than a frame (a flicker under a long frame) keeps looping: the
+// runs past the per-step limit are skipped, not the rest of the animation.
+TEST_F(AnimatorTest, LoopingStateShorterThanAFrameKeepsLooping) {
+    auto& s = animator.addState("Flicker", 0.004f);
+    s.loop = true;
+    s.addEvent(0.f, "A");
+    animator.play("Flicker");
+    world.stepFrames(3);  // 25 runs a frame
+    EXPECT_TRUE(animator.isPlaying());
+    EXPECT_EQ(animator.currentState(), "Flicker");
+    EXPECT_LT(animator.stateTime(), 0.004f);
+    sink.calls.clear();
+    world.step();
+    EXPECT_FALSE(sink.calls.empty()) << "the looping state stopped firing";
+}
+
 TEST_F(AnimatorTest, UnknownStateOrReceiverIsLoggedAndNothingBreaks) {
     EXPECT_FALSE(animator.play("Missing"));
     EXPECT_TRUE(Log::contains("Animator on Paneltrans has no state Missing"));
