@@ -63,6 +63,17 @@ TEST_F(AnimatorTest, EventsFireOnceEachAtTheirTimesInOrder) {
     EXPECT_FALSE(animator.isPlaying());
 }
 
+// At 60 frames a second the sum of the frame times rounds a little below whole seconds; a
+// state's events and its end are still due in the frame a delayed call of that time runs.
+TEST_F(AnimatorTest, EventsAndTheEndAreDueInTheirFrameAtSixtyFramesASecond) {
+    world.time().fixedFrameTime = 1.f / 60.f;
+    animator.addState("FadingOpen", 4.f).addEvent(1.f, "A").addEvent(1.5f, "B", 2).addEvent(4.f, "C");
+    animator.play("FadingOpen");
+    world.stepFrames(240);
+    EXPECT_EQ(sink.calls, (std::vector<std::string>{"A@60", "B2@90", "C0@240"}));
+    EXPECT_FALSE(animator.isPlaying());
+}
+
 TEST_F(AnimatorTest, PlayRestartsTheStateAndItsEvents) {
     animator.addState("Transition", 1.f).addEvent(0.25f, "A");
     animator.play("Transition");
