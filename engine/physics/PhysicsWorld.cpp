@@ -313,10 +313,8 @@ void PhysicsWorld::wakeBodiesTouching(const btCollisionObject& object) {
 // every ray walks deep into. Once that tree has grown by a good part, it is rebuilt balanced.
 void PhysicsWorld::keepStaticTreeBalanced() {
     btDbvt& still = broadphase_->m_sets[1];
-    if (still.m_leaves < balancedStaticLeaves_ + std::max(32, balancedStaticLeaves_ / 4)) {
-        balancedStaticLeaves_ = std::min(balancedStaticLeaves_, still.m_leaves);
-        return;
-    }
+    if (still.m_leaves < balancedStaticLeaves_ / 2) balancedStaticLeaves_ = still.m_leaves;  // a scene went
+    if (still.m_leaves < balancedStaticLeaves_ + std::max(32, balancedStaticLeaves_ / 4)) return;
     still.optimizeTopDown();
     balancedStaticLeaves_ = still.m_leaves;
 }
