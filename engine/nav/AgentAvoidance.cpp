@@ -16,10 +16,6 @@ namespace engine {
 namespace {
 // Agents farther apart in height than this are on different floors.
 constexpr float kSameFloor = 2.f;
-
-float flatDistance(const Vec3& a, const Vec3& b) {
-    return std::hypot(a.x - b.x, a.z - b.z);
-}
 }  // namespace
 
 AgentAvoidance::AgentAvoidance()
@@ -77,7 +73,7 @@ void AgentAvoidance::addWalls(NavMeshAgent& agent, float range, const NavMesh& m
     // The walls are looked up again only once the agent has moved a quarter of the range away
     // from where they were found, or the mesh under them changed (as Detour's crowd does).
     const float* found = walls.getCenter();
-    const float moved = std::hypot(found[0] - agent.position_.x, found[2] - agent.position_.z);
+    const float moved = flatDistance(Vec3(found[0], 0.f, found[2]), agent.position_);
     const std::uint64_t changes = agent.navigation_->meshChanges();
     const bool gone =
         agent.wallsCheckedAt_ != changes && !walls.isValid(mesh.detourQuery(), &mesh.detourFilter());
