@@ -5,6 +5,7 @@
 #include <DetourObstacleAvoidance.h>
 #include <DetourPathCorridor.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/nav/NavMesh.h"
@@ -54,18 +55,33 @@ std::optional<Vec3> AgentAvoidance::steer(NavMeshAgent& agent, const Vec3& desir
     return Vec3(chosen[0], 0.f, chosen[2]);
 }
 
+// The nearest kMaxNeighbours agents within range, as Detour's crowd picks them: in a crowd, the
+// first ones in the list may all stand farther off than the one in the way.
 int AgentAvoidance::addNeighbours(const NavMeshAgent& agent, float range,
                                   std::span<NavMeshAgent* const> others) {
-    int added = 0;
+    struct Near {
+        float distance;
+        NavMeshAgent* agent;
+    };
+    std::array<Near, kMaxNeighbours> nearest;
+    int count = 0;
     for (NavMeshAgent* other : others) {
-        if (added == kMaxNeighbours) break;
         if (other == &agent || !other->onMesh_) continue;
         if (std::abs(other->position_.y - agent.position_.y) > kSameFloor) continue;
-        if (flatDistance(other->position_, agent.position_) - other->radius > range) continue;
-        query_->addCircle(&other->position_.x, other->radius, &other->velocity_.x, &other->velocity_.x);
-        ++added;
+        const float distance = flatDistance(other->position_, agent.position_) - other->radius;
+        if (distance > range || (count == kMaxNeighbours && distance >= nearest[count - 1].distance))
+            continue;
+        // Insert in order of distance; the farthest drops off a full list.
+        int at = count < kMaxNeighbours ? count++ : count - 1;
+        for (; at > 0 && nearest[static_cast<size_t>(at - 1)].distance > distance; --at)
+            nearest[static_cast<size_t>(at)] = nearest[static_cast<size_t>(at - 1)];
+        nearest[static_cast<size_t>(at)] = {distance, other};
     }
-    return added;
+    for (int i = 0; i < count; ++i) {
+        const NavMeshAgent& other = *nearest[static_cast<size_t>(i)].agent;
+        query_->addCircle(&other.position_.x, other.radius, &other.velocity_.x, &other.velocity_.x);
+    }
+    return count;
 }
 
 void AgentAvoidance::addWalls(NavMeshAgent& agent, float range, const NavMesh& mesh) {
