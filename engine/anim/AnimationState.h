@@ -32,7 +32,8 @@ class AnimationState : public Asset {
     bool turns = false;
     Vec3 fromRotation{0.f};
     Vec3 toRotation{0.f};
-    /// Fade: alpha of the object's labels and images (and those below it).
+    /// Fade: the alpha of the object's canvas group, which scales the own alpha of its labels
+    /// and images (and those below it).
     bool fades = false;
     float fromAlpha = 1.f;
     float toAlpha = 1.f;

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -134,13 +134,12 @@ void Animator::applyMotion() {
             transform().setLocalPosition(p);
     }
     if (s.turns) transform().setLocalEulerAngles(s.fromRotation + (s.toRotation - s.fromRotation) * t);
-    if (s.fades) setAlpha(gameObject(), s.fromAlpha + (s.toAlpha - s.fromAlpha) * t);
+    if (s.fades) fadeGroup().alpha = s.fromAlpha + (s.toAlpha - s.fromAlpha) * t;
 }
 
-void Animator::setAlpha(GameObject& object, float alpha) {
-    for (const auto& c : object.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) g->color.a = alpha;
-    for (Transform* child : object.transform().children()) setAlpha(child->gameObject(), alpha);
+CanvasGroup& Animator::fadeGroup() {
+    if (CanvasGroup* group = gameObject().getComponent<CanvasGroup>()) return *group;
+    return gameObject().addComponent<CanvasGroup>();
 }
 
 }  // namespace engine

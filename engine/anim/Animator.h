@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class CanvasGroup;
+
 /// An animation controller: one current state at a time.
 class Animator : public Component {
     NW_COMPONENT(Animator)
@@ -51,7 +53,8 @@ class Animator : public Component {
     void fireDue(float upTo, uint64_t generation);
     bool fire(const AnimationEvent& e);
     void applyMotion();
-    void setAlpha(GameObject& object, float alpha);
+    // The group a fade sets: the object's own canvas group, added on the first fade when it has none.
+    CanvasGroup& fadeGroup();
 
     std::shared_ptr<AnimationState> current_;
     std::vector<const AnimationEvent*> ordered_;

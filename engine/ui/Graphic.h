@@ -1,5 +1,6 @@
 #pragma once
-// Base of the visible UI elements (labels, images): a colour and the visibility rule.
+// Base of the visible UI elements (labels, images): a colour, the visibility rule and the
+// colour they are drawn with under the canvas groups above them.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -9,8 +10,12 @@ namespace engine {
 /// A UI element that is drawn: visible while enabled on an active object.
 class Graphic : public Component {
   public:
-    /// Tint; the alpha is what fades fade.
+    /// Tint as authored; a fade leaves it alone.
     Color color;
+    /// The product of the alphas of the canvas groups on its object and above it.
+    float groupAlpha() const;
+    /// The colour it is drawn with: its own, the alpha scaled by groupAlpha().
+    Color drawnColor() const;
     /// True while the element would be drawn: enabled and its object active in the hierarchy.
     bool visible() const { return isActiveAndEnabled(); }
 };

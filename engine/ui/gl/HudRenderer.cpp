@@ -124,7 +124,7 @@ void HudRenderer::drawTree(const GameObject& object, const Input* input) {
 }
 
 void HudRenderer::drawImage(const Image& image, const ScreenRect& rect, const Input* input) {
-    Color tint = image.color;
+    Color tint = image.drawnColor();
     if (const Button* button = image.gameObject().getComponent<Button>();
         button && button->isActiveAndEnabled()) {
         if (!button->interactable)
@@ -162,7 +162,7 @@ void HudRenderer::drawLabel(const Label& label, const ScreenRect& rect, float sc
     if (label.alignment == TextAlignment::Right) x = rect.max.x - size.x;
     const float y = std::round(rect.center().y - size.y * 0.5f);
     x = std::round(x);
-    quad({{x, y}, {x + size.x, y + size.y}}, t->texture, label.color);
+    quad({{x, y}, {x + size.x, y + size.y}}, t->texture, label.drawnColor());
 }
 
 void HudRenderer::drawText(const std::string& text, const ScreenRect& rect, int pixelSize, Color tint,

@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 using namespace engine;
 
@@ -133,11 +134,58 @@ TEST_F(AnimatorTest, EventsReachReceiversAndMotionMovesTurnsAndFades) {
     world.stepFrames(5);
     EXPECT_NEAR(object.transform().localPosition().y, 1.f, 1e-4f);
     EXPECT_NEAR(object.transform().localEulerAngles().y, 45.f, 1e-3f);
-    EXPECT_NEAR(image.color.a, 0.5f, 1e-4f);
+    EXPECT_NEAR(image.drawnColor().a, 0.5f, 1e-4f);
     EXPECT_EQ(other.calls, (std::vector<std::string>{"A@6"}));
     world.stepFrames(10);
     EXPECT_NEAR(object.transform().localPosition().y, 2.f, 1e-4f);
-    EXPECT_NEAR(image.color.a, 0.f, 1e-4f);
+    EXPECT_NEAR(image.drawnColor().a, 0.f, 1e-4f);
+}
+
+// A fade scales each graphic's own alpha: a half-transparent button stays half-transparent
+// once the panel has faded in, and the authored colours are never touched.
+TEST_F(AnimatorTest, FadeMultipliesEachGraphicsOwnAlpha) {
+    Image& button = world.createObject("button", &object).addComponent<Image>();
+    button.color = {0.07f, 0.07f, 0.09f, 0.72f};
+    Label& title = object.addComponent<Label>();
+    title.color.a = 0.5f;
+    struct Case {
+        float from, to;
+        float buttonHalfway, buttonAtEnd;
+    };
+    for (const Case c :
+         {Case{0.f, 1.f, 0.36f, 0.72f}, Case{1.f, 0.f, 0.36f, 0.f}, Case{0.4f, 1.f, 0.504f, 0.72f}}) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+        auto& s = animator.addState("Fade" + std::to_string(c.from) + std::to_string(c.to), 1.f);
+        s.fades = true;
+        s.fromAlpha = c.from;
+        s.toAlpha = c.to;
+        animator.play(s.stateName());
+        world.stepFrames(5);
+        EXPECT_NEAR(button.drawnColor().a, c.buttonHalfway, 1e-4f);
+        EXPECT_NEAR(title.drawnColor().a, c.buttonHalfway / 0.72f * 0.5f, 1e-4f);
+        world.stepFrames(6);
+        EXPECT_FLOAT_EQ(button.drawnColor().a, c.buttonAtEnd);
+        EXPECT_FLOAT_EQ(title.drawnColor().a, c.buttonAtEnd / 0.72f * 0.5f);
+        EXPECT_FLOAT_EQ(button.color.a, 0.72f);
+        EXPECT_FLOAT_EQ(button.drawnColor().r, 0.07f);
+        EXPECT_FLOAT_EQ(title.color.a, 0.5f);
+    }
+}
+
+// Fades of nested panels multiply, as do groups set in the scene.
+TEST_F(AnimatorTest, NestedFadesMultiply) {
+    GameObject& inner = world.createObject("inner", &object);
+    Animator& innerAnimator = inner.addComponent<Animator>();
+    Image& image = world.createObject("image", &inner).addComponent<Image>();
+    image.color.a = 0.8f;
+    for (auto [a, alpha] : {std::pair{&animator, 0.5f}, std::pair{&innerAnimator, 0.25f}}) {
+        auto& s = a->addState("Fade", 0.2f);
+        s.fades = true;
+        s.fromAlpha = s.toAlpha = alpha;
+        a->play("Fade");
+    }
+    world.stepFrames(3);
+    EXPECT_FLOAT_EQ(image.drawnColor().a, 0.8f * 0.5f * 0.25f);
 }
 
 TEST_F(AnimatorTest, DefaultStatePlaysWhenFirstEnabled) {

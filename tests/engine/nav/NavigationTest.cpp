@@ -160,6 +160,31 @@ TEST_F(NavigationTest, AnAgentMovedByHandWalksOnFromWhereItWasPut) {
     EXPECT_LT(furthestX, 1.f) << "from the far side it needs no detour through the gap";
 }
 
+// A ghost whose origin is its middle, placed that high above the floor, walks that high: the
+// agent keeps its object baseOffset above the mesh all the way, around the wall too.
+TEST_F(NavigationTest, AnAgentWithABaseOffsetKeepsItsObjectThatHighAboveTheMesh) {
+    agent->baseOffset = 0.9f;
+    ghost->transform().setPosition({0, 0.9f, -5});
+    agent->setDestination({0, 0, 5});
+    // Height of the object above the mesh point under it.
+    auto heightAboveMesh = [&] {
+        const Vec3 p = position();
+        const auto floor = navigation.mesh().nearestPoint(p - Vec3(0, 0.9f, 0));
+        return floor ? p.y - floor->y : -1.f;
+    };
+    float lowest = 100.f, highest = -100.f;
+    for (int i = 0; i < 400; ++i) {  // about 24 m of path at 6 m/s, with time to spare
+        world.step();
+        lowest = std::min(lowest, heightAboveMesh());
+        highest = std::max(highest, heightAboveMesh());
+    }
+    EXPECT_NEAR(position().z, 5.f, 0.05f) << "it arrived";
+    EXPECT_NEAR(lowest, 0.9f, 0.01f) << "it never sinks towards the floor";
+    EXPECT_NEAR(highest, 0.9f, 0.01f);
+    ASSERT_TRUE(agent->warp({-4, 3, 4}));
+    EXPECT_NEAR(heightAboveMesh(), 0.9f, 0.01f) << "a warp puts it on the mesh at the same height";
+}
+
 TEST_F(NavigationTest, TheAgentTurnsToFaceWhereItWalks) {
     agent->setDestination({5, 0, -5});
     world.stepFrames(60);

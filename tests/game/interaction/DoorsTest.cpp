@@ -1,6 +1,9 @@
 // Swinging doors, drawers, light switches and barriers: their own motion and looks, and the
 // look probe's branches for "CloseOpen", "Drawer", "Switch" and "Allowing".
 
+#include <ostream>
+#include <string>
+
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/flow/Awakeningtrigger.h"
@@ -142,6 +145,15 @@ struct PeekDoorCase {
     int peekOffered;  // the peek's touch control shown (-1: the peek does not run)
 };
 
+// The case's name, for the test names and for GoogleTest's messages.
+std::string caseName(const PeekDoorCase& c) {
+    return testnames::numbers(
+        {{"Peek", c.peekEnabled}, {"Open", c.open}, {"Stage", c.stage}, {"Lang", c.language}});
+}
+void PrintTo(const PeekDoorCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
+
 class PeekDoorPrompt : public SwingingDoorTest, public ::testing::WithParamInterface<PeekDoorCase> {};
 
 TEST_P(PeekDoorPrompt, SlotsButtonsAndAvailability) {
@@ -176,11 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         PeekDoorCase{true, false, 2, 4, "011000", "01100", "ドアを開ける", "ドアをちらりと覗く", "scene", 1},
         PeekDoorCase{false, true, 0, 0, "010000", "01000", "scene", "scene", "Close", -1},
         PeekDoorCase{false, false, 0, 3, "010000", "01000", "scene", "scene", "문 열기", -1}),
-    [](const auto& i) {
-        const auto& c = i.param;
-        return testnames::numbers(
-            {{"Peek", c.peekEnabled}, {"Open", c.open}, {"Stage", c.stage}, {"Lang", c.language}});
-    });
+    [](const auto& i) { return caseName(i.param); });
 
 TEST_F(SwingingDoorTest, OnlyTheProbeMakesAPeekWithoutRangeAvailable) {
     auto& d = door(false);
@@ -328,6 +336,18 @@ struct BarrierPromptCase {
     const char* prompt;
 };
 
+// The case's name, for the test names and for GoogleTest's messages.
+std::string caseName(const BarrierPromptCase& c) {
+    return testnames::numbers({{"AllowId", c.allowId},
+                               {"Found", c.found},
+                               {"Selected", c.selected},
+                               {"PutAway", c.putAway},
+                               {"Lang", c.language}});
+}
+void PrintTo(const BarrierPromptCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
+
 class BarrierPrompt : public BarrierTest, public ::testing::WithParamInterface<BarrierPromptCase> {};
 
 TEST_P(BarrierPrompt, FirstRuleThatApplies) {
@@ -367,14 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BarrierPromptCase{1, true, true, true, 4, "(Встряхните телефон)"},
                       BarrierPromptCase{2, true, true, false, 0, "Open"},
                       BarrierPromptCase{5, true, true, false, 1, "開ける"}),
-    [](const auto& i) {
-        const auto& c = i.param;
-        return testnames::numbers({{"AllowId", c.allowId},
-                                   {"Found", c.found},
-                                   {"Selected", c.selected},
-                                   {"PutAway", c.putAway},
-                                   {"Lang", c.language}});
-    });
+    [](const auto& i) { return caseName(i.param); });
 
 TEST_F(BarrierTest, KeyOneDoorPutAwayIgnoresTouchesThenOpensOnceInTheHand) {
     auto& c = barrier(0);
@@ -430,6 +443,14 @@ struct OpenCase {
     bool logsOkay;
 };
 
+// The case's name, for the test names and for GoogleTest's messages.
+std::string caseName(const OpenCase& c) {
+    return testnames::number("AllowId", c.allowId);
+}
+void PrintTo(const OpenCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
+
 class BarrierOpen : public BarrierTest, public ::testing::WithParamInterface<OpenCase> {};
 
 TEST_P(BarrierOpen, MatchingItemPlaysItsSoundAndOpens) {
@@ -449,7 +470,7 @@ TEST_P(BarrierOpen, MatchingItemPlaysItsSoundAndOpens) {
 INSTANTIATE_TEST_SUITE_P(Items, BarrierOpen,
                          ::testing::Values(OpenCase{0, 1, 0, false}, OpenCase{1, 2, 1, false},
                                            OpenCase{2, 3, 0, true}, OpenCase{5, 4, 0, false}),
-                         [](const auto& i) { return testnames::number("AllowId", i.param.allowId); });
+                         [](const auto& i) { return caseName(i.param); });
 
 TEST_F(BarrierTest, UnknownAllowIdShowsTheLastTextAndIgnoresTouches) {
     auto& c = barrier(3);

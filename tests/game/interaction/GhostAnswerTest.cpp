@@ -1,5 +1,8 @@
 // Answering ghosts ("Admin") and the ghost that only remarks ("Interactable").
 
+#include <ostream>
+#include <string>
+
 #include "game/ghosts/GhostSound.h"
 #include "game/ghosts/Ghostneeds.h"
 #include "game/ghosts/Toyghost.h"
@@ -99,6 +102,14 @@ struct AnswerCase {
     engine::ClassField<int>* flag;
 };
 
+// The case's name, for the test names and for GoogleTest's messages.
+std::string caseName(const AnswerCase& c) {
+    return testnames::word(c.name);
+}
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
+
 class AnsweringGhost : public GhostAnswerTest, public ::testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(AnsweringGhost, OffersTwoAnswersAndSetsItsCaseFile) {
@@ -120,7 +131,7 @@ TEST_P(AnsweringGhost, OffersTwoAnswersAndSetsItsCaseFile) {
 INSTANTIATE_TEST_SUITE_P(Names, AnsweringGhost,
                          ::testing::Values(AnswerCase{"Brennock", &game::AdminProfile::corvith},
                                            AnswerCase{"Eldermoss", &game::AdminProfile::Pemble}),
-                         [](const auto& i) { return testnames::word(i.param.name); });
+                         [](const auto& i) { return caseName(i.param); });
 
 TEST_F(GhostAnswerTest, BigtiRemarksAndUnlocksItsFile) {
     ghost("Admin", "Bigti");

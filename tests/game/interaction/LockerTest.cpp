@@ -1,5 +1,8 @@
 // Lock close-ups, peeking through doors, and the second padlock's presence.
 
+#include <ostream>
+#include <string>
+
 #include "engine/core/Random.h"
 #include "game/ghosts/IsAlive.h"
 #include "game/interaction/Gatenum.h"
@@ -315,6 +318,14 @@ struct PadlockCase {
     bool shown;
 };
 
+// The case's name, for the test names and for GoogleTest's messages.
+std::string caseName(const PadlockCase& c) {
+    return testnames::numbers({{"Gate1", c.gate1}, {"Gate4", c.gate4}});
+}
+void PrintTo(const PadlockCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
+
 class PadlockPresence : public ProbeScene, public ::testing::WithParamInterface<PadlockCase> {};
 
 TEST_P(PadlockPresence, FollowsGatesOneAndFour) {
@@ -331,9 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Gates, PadlockPresence,
                          ::testing::Values(PadlockCase{-1, -1, false}, PadlockCase{0, 0, false},
                                            PadlockCase{1, -1, true}, PadlockCase{1, 1, false},
                                            PadlockCase{2, 0, true}),
-                         [](const auto& i) {
-                             return testnames::numbers({{"Gate1", i.param.gate1}, {"Gate4", i.param.gate4}});
-                         });
+                         [](const auto& i) { return caseName(i.param); });
 
 }  // namespace
 }  // namespace interactiontest

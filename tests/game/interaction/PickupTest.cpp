@@ -1,5 +1,8 @@
 // Collectable disks and things to pick up under the look probe.
 
+#include <ostream>
+#include <string>
+
 #include "game/ghosts/AnimationHandler.h"
 #include "game/items/Collectables.h"
 #include "game/items/Inventory.h"
@@ -63,6 +66,14 @@ struct ItemCase {
     bool recorded;
 };
 
+// The case's name, for the test names and for GoogleTest's messages.
+std::string caseName(const ItemCase& c) {
+    return testnames::number("ItemId", c.itemId);
+}
+void PrintTo(const ItemCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
+
 class ItemPickup : public ProbeScene, public ::testing::WithParamInterface<ItemCase> {};
 
 TEST_P(ItemPickup, SetsItsCountAndRecordsItByKind) {
@@ -95,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ItemPickup,
                                            ItemCase{5, 1, &game::Inventory::masterky_3, true},
                                            ItemCase{6, 0, &game::Inventory::Teddy, true},
                                            ItemCase{7, -1, nullptr, false}),
-                         [](const auto& i) { return testnames::number("ItemId", i.param.itemId); });
+                         [](const auto& i) { return caseName(i.param); });
 
 TEST_F(PickupTest, CrowbarWritesItsNewCountToTheLog) {
     place("Item").addComponent<game::Items>().ItemID = 1;

@@ -1,5 +1,8 @@
 // The house door and the scene doors under the look probe.
 
+#include <ostream>
+#include <string>
+
 #include "game/flow/SceneOperator.h"
 #include "game/flow/Scenetransition.h"
 #include "game/settings/Activephone.h"
@@ -15,6 +18,14 @@ struct HouseDoorCase {
     int language;
     const char* prompt;
 };
+
+// The case's name, for the test names and for GoogleTest's messages.
+std::string caseName(const HouseDoorCase& c) {
+    return testnames::numbers({{"Stage", c.stage}, {"Lang", c.language}});
+}
+void PrintTo(const HouseDoorCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
 
 class HouseDoorPrompt : public ProbeScene, public ::testing::WithParamInterface<HouseDoorCase> {};
 
@@ -39,9 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HouseDoorCase{0, 1, "もう夜遅い。今は外に出るべきじゃない"},
                       HouseDoorCase{3, 2, "现在还不行！"}, HouseDoorCase{4, 3, "병원으로 가기"},
                       HouseDoorCase{2, 4, "Выходить опасно, может быть, кто-то есть в этой квартире"}),
-    [](const auto& i) {
-        return testnames::numbers({{"Stage", i.param.stage}, {"Lang", i.param.language}});
-    });
+    [](const auto& i) { return caseName(i.param); });
 
 TEST_F(ProbeScene, HouseDoorIgnoresTouchesBeforeStageFour) {
     place("HouseDoor");
@@ -110,6 +119,14 @@ struct DoorTouchCase {
     int story;  // expected story step after the touch
 };
 
+// The case's name, for the test names and for GoogleTest's messages.
+std::string caseName(const DoorTouchCase& c) {
+    return testnames::number("Choice", c.values);
+}
+void PrintTo(const DoorTouchCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
+
 class SceneDoorTouch : public SceneDoorTest, public ::testing::WithParamInterface<DoorTouchCase> {};
 
 TEST_P(SceneDoorTouch, ActsByTheSceneChoice) {
@@ -128,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, SceneDoorTouch,
                                            DoorTouchCase{4, 4, true, 0}, DoorTouchCase{5, 5, true, 0},
                                            DoorTouchCase{6, 6, true, 0}, DoorTouchCase{7, 7, true, 12},
                                            DoorTouchCase{8, -1, false, 0}, DoorTouchCase{-2, -1, false, 0}),
-                         [](const auto& i) { return testnames::number("Choice", i.param.values); });
+                         [](const auto& i) { return caseName(i.param); });
 
 TEST_F(SceneDoorTest, PhoneDoorMovesTheStoryToTenAfterTheTransitionStarts) {
     game::Activephone::signaltoint = 1;  // the phone was picked up: the door's collider is on

@@ -1,6 +1,9 @@
 // Inspectable objects: the "Talkobj" prompts and touches, the remarks, and the tally of counted
 // inspections that ends the prologue.
 
+#include <ostream>
+#include <string>
+
 #include "game/flow/Storypanel.h"
 #include "game/interaction/Percount.h"
 #include "game/interaction/Percountmanager.h"
@@ -41,6 +44,14 @@ struct TalkPromptCase {
     const char* prompt;
 };
 
+// The case's name, for the test names and for GoogleTest's messages.
+std::string caseName(const TalkPromptCase& c) {
+    return testnames::word(c.id) + testnames::numbers({{"Stage", c.stage}, {"Lang", c.language}});
+}
+void PrintTo(const TalkPromptCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
+
 class TalkobjPrompt : public TalkobjTest, public ::testing::WithParamInterface<TalkPromptCase> {};
 
 TEST_P(TalkobjPrompt, ByIdStageAndLanguage) {
@@ -67,10 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TalkPromptCase{"Bed", 4, 0, "I can't sleep"}, TalkPromptCase{"Bed", 9, 1, "眠れない"},
                       TalkPromptCase{"Bed", 2, 3, "잠자기"}, TalkPromptCase{"Door", 0, 0, "Inspect"},
                       TalkPromptCase{"Eat", 5, 2, "检查"}, TalkPromptCase{"Vorrant", 0, 4, "Осмотреть"}),
-    [](const auto& i) {
-        const auto& c = i.param;
-        return testnames::word(c.id) + testnames::numbers({{"Stage", c.stage}, {"Lang", c.language}});
-    });
+    [](const auto& i) { return caseName(i.param); });
 
 TEST_F(TalkobjTest, ObjectWithoutRemarkIgnoresTouches) {
     place("Talkobj");
@@ -155,6 +163,14 @@ struct RemarkCase {
     bool sound;
 };
 
+// The case's name, for the test names and for GoogleTest's messages.
+std::string caseName(const RemarkCase& c) {
+    return testnames::word(c.id);
+}
+void PrintTo(const RemarkCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
+
 class RemarkTest : public TalkobjTest, public ::testing::WithParamInterface<RemarkCase> {};
 
 TEST_P(RemarkTest, ShowsTheRemarkAndClosesOnTime) {
@@ -181,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RemarkCase{"Vorrantfam", "Vorrant, Selvine and Aurel, hear us.", 60, false},
                       RemarkCase{"Vorrant", "Vorrant, keep the dark away from me.", 60, false},
                       RemarkCase{"Chair", "earlier", 0, false}),
-    [](const auto& i) { return testnames::word(i.param.id); });
+    [](const auto& i) { return caseName(i.param); });
 
 // --- the tally of counted inspections ---
 

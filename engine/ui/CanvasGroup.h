@@ -1,0 +1,17 @@
+#pragma once
+// A group alpha for a UI subtree: scales the alpha of every label and image on its object
+// and below it, leaving each graphic's own colour as authored.
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+/// Fades a panel as a whole; groups nested below each other multiply.
+class CanvasGroup : public Component {
+    NW_COMPONENT(CanvasGroup)
+  public:
+    /// 0 (unseen) to 1 (each graphic at its own alpha); values outside are clamped when drawn.
+    float alpha = 1.f;
+};
+
+}  // namespace engine
