@@ -82,7 +82,7 @@ bool EventSystem::takesTaps(const GameObject& object) {
     return usable<PointerEvents>(object) != nullptr || hasHandler(object);
 }
 
-GameObject* EventSystem::topmostTargetAt(World& world, Vec2 point) const {
+GameObject* EventSystem::topmostTargetAt(const World& world, Vec2 point) const {
     // Later in the hierarchy is drawn later, so on top; a higher canvas order beats both.
     order_.clear();
     for (GameObject* o : world.objects())

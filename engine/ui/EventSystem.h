@@ -27,7 +27,7 @@ class EventSystem : public System {
     static EventSystem& of(World& world);
 
     /// The topmost object under a screen point that takes taps now (visible, interactable), or null.
-    GameObject* topmostTargetAt(World& world, Vec2 screenPoint) const;
+    GameObject* topmostTargetAt(const World& world, Vec2 screenPoint) const;
     /// The screen rectangle of an object's UI element, or nothing when it has no RectTransform.
     static std::optional<ScreenRect> screenRectOf(const GameObject& object);
     /// True when the object would take a tap: active, with an enabled and interactable

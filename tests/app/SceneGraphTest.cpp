@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,12 +12,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneIndex.h"
 #include "engine/scene/WorldFactory.h"
 #include "game/flow/Scenetransition.h"
@@ -33,11 +36,40 @@ const std::map<int, int> kSceneOfDestination = {{0, 3}, {1, 4}, {2, 5}, {3, 6}, 
 // Every scene index some code loads: the intro, menu routing, video ends, doors and deaths.
 const int kLoadedByCode[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
 
+// A drawn shape may dip this far into the floor (the mesh lies a little above it anyway).
+constexpr float kFloorTolerance = 0.05f;
+
+// Half the height of a drawn shape in its object's space (a plane is flat).
+float halfHeight(const engine::Renderer& r) {
+    return r.shape == engine::Shape::Plane ? 0.f : r.size.y * 0.5f;
+}
+
+// How far the lowest drawn shape of an object and its children lies below the object's origin
+// (negative when everything is drawn above it; 0 when nothing is drawn).
+float drawnDepthBelowOrigin(const engine::GameObject& object) {
+    const float origin = object.transform().position().y;
+    float deepest = 0.f;
+    bool drawn = false;
+    std::vector<const engine::Transform*> open{&object.transform()};
+    while (!open.empty()) {
+        const engine::Transform* t = open.back();
+        open.pop_back();
+        for (const engine::Transform* child : t->children()) open.push_back(child);
+        const auto* r = t->gameObject().getComponent<engine::Renderer>();
+        if (!r) continue;
+        const float bottom = t->transformPoint(r->center).y - halfHeight(*r) * t->lossyScale().y;
+        deepest = drawn ? std::max(deepest, origin - bottom) : origin - bottom;
+        drawn = true;
+    }
+    return deepest;
+}
+
 struct BuiltScene {
     std::set<std::string> names;
-    std::vector<std::pair<std::string, int>> doors;  // object name, destination code
-    bool hasAgents = false;                          // a ghost walks the navigation mesh
-    std::vector<std::string> doorsGhostsWalkThrough;  // opening doors without an obstacle
+    std::vector<std::pair<std::string, int>> doors;    // object name, destination code
+    bool hasAgents = false;                            // a ghost walks the navigation mesh
+    std::vector<std::string> doorsGhostsWalkThrough;   // opening doors without an obstacle
+    std::vector<std::string> agentsDrawnIntoTheFloor;  // walking, their shapes sink into the mesh
 };
 
 class SceneGraphTest : public ::testing::Test {
@@ -61,7 +93,12 @@ class SceneGraphTest : public ::testing::Test {
                 built.names.insert(o->name());
                 if (const auto* door = o->getComponent<game::Scenetransition>())
                     built.doors.emplace_back(o->name(), door->values);
-                if (o->getComponent<engine::NavMeshAgent>()) built.hasAgents = true;
+                if (const auto* agent = o->getComponent<engine::NavMeshAgent>()) {
+                    built.hasAgents = true;
+                    // A walking agent holds its origin baseOffset above the mesh.
+                    if (drawnDepthBelowOrigin(*o) > agent->baseOffset + kFloorTolerance)
+                        built.agentsDrawnIntoTheFloor.push_back(o->name());
+                }
                 const bool opens = o->getComponent<game::DoorOpen>() || o->getComponent<game::Opensystem>();
                 if (opens && !o->getComponent<engine::NavMeshObstacle>())
                     built.doorsGhostsWalkThrough.push_back(o->name());
@@ -113,6 +150,15 @@ TEST_F(SceneGraphTest, EveryOpeningDoorWhereGhostsWalkStopsThemWhileShut) {
         for (const std::string& name : built.doorsGhostsWalkThrough)
             ADD_FAILURE() << "scene " << scene << ": door " << name << " has no NavMeshObstacle";
     }
+}
+
+// A ghost that walks the navigation mesh stands on the floor: its origin is held baseOffset above
+// the mesh, so its drawn shapes must not reach further below the origin than that.
+TEST_F(SceneGraphTest, EveryWalkingGhostIsDrawnOnTheFloorNotInIt) {
+    for (const auto& [scene, built] : scenes_)
+        for (const std::string& name : built.agentsDrawnIntoTheFloor)
+            ADD_FAILURE() << "scene " << scene << ": " << name
+                          << " sinks into the floor when it walks (raise its NavMeshAgent's baseOffset)";
 }
 
 // Follows each story through its `expect scene` and `restart` lines: a `press` or `look` names an

@@ -160,6 +160,31 @@ TEST_F(NavigationTest, AnAgentMovedByHandWalksOnFromWhereItWasPut) {
     EXPECT_LT(furthestX, 1.f) << "from the far side it needs no detour through the gap";
 }
 
+// A ghost whose origin is its middle, placed that high above the floor, walks that high: the
+// agent keeps its object baseOffset above the mesh all the way, around the wall too.
+TEST_F(NavigationTest, AnAgentWithABaseOffsetKeepsItsObjectThatHighAboveTheMesh) {
+    agent->baseOffset = 0.9f;
+    ghost->transform().setPosition({0, 0.9f, -5});
+    agent->setDestination({0, 0, 5});
+    // Height of the object above the mesh point under it.
+    auto heightAboveMesh = [&] {
+        const Vec3 p = position();
+        const auto floor = navigation.mesh().nearestPoint(p - Vec3(0, 0.9f, 0));
+        return floor ? p.y - floor->y : -1.f;
+    };
+    float lowest = 100.f, highest = -100.f;
+    for (int i = 0; i < 400; ++i) {  // about 24 m of path at 6 m/s, with time to spare
+        world.step();
+        lowest = std::min(lowest, heightAboveMesh());
+        highest = std::max(highest, heightAboveMesh());
+    }
+    EXPECT_NEAR(position().z, 5.f, 0.05f) << "it arrived";
+    EXPECT_NEAR(lowest, 0.9f, 0.01f) << "it never sinks towards the floor";
+    EXPECT_NEAR(highest, 0.9f, 0.01f);
+    ASSERT_TRUE(agent->warp({-4, 3, 4}));
+    EXPECT_NEAR(heightAboveMesh(), 0.9f, 0.01f) << "a warp puts it on the mesh at the same height";
+}
+
 TEST_F(NavigationTest, TheAgentTurnsToFaceWhereItWalks) {
     agent->setDestination({5, 0, -5});
     world.stepFrames(60);
@@ -245,6 +270,28 @@ TEST_F(NavigationTest, AgentsWalkingHeadOnKeepClearOfEachOther) {
     EXPECT_GE(closest, agent->radius + second.radius - 0.05f);
     EXPECT_NEAR(position().x, 6.f, 0.2f);
     EXPECT_NEAR(other.transform().position().x, -6.f, 0.2f);
+}
+
+// In a crowd an agent steers clear of the agents nearest to it, whatever their order in the
+// scene: a standing agent in its way, made after seven others standing off to the side, turns it
+// aside before they touch.
+TEST_F(NavigationTest, AnAgentSteersAroundTheNearestOfACrowdNotTheFirstMade) {
+    auto stand = [&](Vec3 at) {
+        engine::GameObject& o = world.createObject("Bystander");
+        o.transform().setPosition(at);
+        o.addComponent<engine::NavMeshAgent>().isStopped = true;
+    };
+    for (int i = 0; i < 7; ++i) stand({-4.f + static_cast<float>(i), 0, -9});
+    stand({0, 0, -5});  // in the way, made last
+    ghost->transform().setPosition({-6, 0, -5});
+    world.step();
+    agent->setDestination({6, 0, -5});
+    float aside = 0.f;
+    for (int i = 0; i < 120 && position().x < -1.2f; ++i) {
+        world.step();
+        aside = std::abs(position().z + 5.f);
+    }
+    EXPECT_GT(aside, 0.1f) << "it has turned aside while still clear of the one in its way";
 }
 
 // A door in the gap is left out of the baked mesh and blocks agents only while it stands there.

@@ -5,6 +5,10 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 #include "game/interaction/Drawer.h"
 #include "game/items/Collectables.h"
 #include "tests/TestNames.h"
@@ -124,6 +128,44 @@ TEST_F(BeganTouchTest, ThirdFingerLandingInsideActs) {
     input->touchDown(mainArea->screenRect().center());
     world.step();
     EXPECT_FALSE(drawer->isOpen);
+}
+
+// A screen drawn over the HUD (the pause menu, the laptop, a story panel) takes the touches
+// that land on it: a tap on it where the action area lies behind does not act on the world.
+// The HUD's own widgets over the area (the touch pad, the action button) do not stop it.
+TEST_F(BeganTouchTest, AScreenOverTheHudTakesTheTouch) {
+    engine::EventSystem::of(world);
+    engine::GameObject& hud = world.createObject("Hud");
+    hud.addComponent<engine::Canvas>().sortingOrder = 1;
+    hud.addComponent<engine::RectTransform>();
+    mainArea->transform().setParent(&hud.transform());
+    mainArea->gameObject().addComponent<engine::Image>().raycastTarget = true;  // the action button
+    engine::GameObject& pad = world.createObject("Pad", &hud);
+    auto& padRect = pad.addComponent<engine::RectTransform>();
+    padRect.anchorMin = engine::Vec2(0.f);
+    padRect.anchorMax = engine::Vec2(1.f);
+    padRect.sizeDelta = engine::Vec2(0.f);
+    pad.addComponent<engine::PointerEvents>();
+    tapAndStep(mainArea);
+    ASSERT_TRUE(drawer->isOpen) << "the HUD's own widgets take nothing from the probe";
+    world.step();
+
+    engine::GameObject& menu = world.createObject("Menu");
+    menu.addComponent<engine::Canvas>().sortingOrder = 20;
+    menu.addComponent<engine::RectTransform>();
+    engine::GameObject& panel = world.createObject("PausePanel", &menu);
+    auto& panelRect = panel.addComponent<engine::RectTransform>();
+    panelRect.anchorMin = engine::Vec2(0.f);
+    panelRect.anchorMax = engine::Vec2(1.f);
+    panelRect.sizeDelta = engine::Vec2(0.f);
+    panel.addComponent<engine::Image>().raycastTarget = true;
+    tapAndStep(mainArea);
+    world.step();
+    EXPECT_TRUE(drawer->isOpen) << "a tap on the pause menu closed the drawer behind it";
+
+    panel.setActive(false);
+    tapAndStep(mainArea);
+    EXPECT_FALSE(drawer->isOpen) << "once the menu is gone the action area acts again";
 }
 
 TEST_F(BeganTouchTest, TouchOutsideTheAreaDoesNothing) {
