@@ -350,9 +350,13 @@ void playOnAReadOnlyStore(const std::string& folder, const std::string& path) {
                                            std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
     std::filesystem::permissions(folder, std::filesystem::perms::all);
+    // Nobody may not reach the source tree (a clone under /root), so the scenes come along.
+    const std::filesystem::path scenes = std::filesystem::path(folder) / "scenes";
+    std::filesystem::copy(std::filesystem::path(NW_SOURCE_DIR) / "tests/fixtures/runner", scenes,
+                          std::filesystem::copy_options::recursive);
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(3);
     app::RunOptions options;
-    options.indexPath = (std::filesystem::path(NW_SOURCE_DIR) / "tests/fixtures/runner/index.json").string();
+    options.indexPath = (scenes / "index.json").string();
     options.prefsPath = path;
     std::FILE* out = std::tmpfile();
     int code = 0;
