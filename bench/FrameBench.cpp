@@ -250,7 +250,7 @@ int main(int argc, char** argv) {
                     0);
     r.frameShareAtMost("frame: hospital frame with the probe on a door", "BM_HospitalFrame", 2.0);
     r.counterAtMost("frame: hospital heap allocations per frame", "BM_HospitalFrame", "allocs_per_frame", 0);
-    r.ratioAtMost("frame: hospital load / parsing its JSON", "BM_HospitalLoad", "BM_HospitalJsonParse", 3.0);
+    r.ratioAtMost("frame: hospital load / parsing its JSON", "BM_HospitalLoad", "BM_HospitalJsonParse", 2.0);
     benchmark::Shutdown();
     return 0;
 }

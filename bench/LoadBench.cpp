@@ -1,15 +1,18 @@
 // A whole headless run of one frame of the biggest scene, `run --scene 4 --frames 1` as
 // ./nightward run starts it, against a bare process that only reads and parses the same files
 // (the scene and every prefab it includes): process start, static set-up, the store, the scene
-// load and the navigation build are all in the first. Wall-clock time of each process.
+// load and the navigation build are all in the first.
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,9 +25,9 @@ namespace {
 
 const std::filesystem::path kScenes = std::filesystem::path(NW_SOURCE_DIR) / "content/scenes";
 
-// Starts a program with its output thrown away and waits for it; its exit status (-1 when it
-// could not start or did not exit normally).
-int runProcess(const std::vector<std::string>& args) {
+// Starts a program with its output thrown away and waits for it: its exit status (-1 when it
+// could not start or did not exit normally) and the processor time it used (user and system).
+int runProcess(const std::vector<std::string>& args, double& cpuSeconds) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -37,27 +40,42 @@ int runProcess(const std::vector<std::string>& args) {
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0) return -1;
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) return -1;
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    cpuSeconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return WEXITSTATUS(status);
 }
 
-void timeProcess(benchmark::State& state, const std::vector<std::string>& args) {
+// The least processor time per process of any repetition, by benchmark.
+std::map<std::string, double> leastCpu;
+
+// Wall-clock time per process, and its processor time as the counter cpu_ns (on a busy machine
+// a process waits for a processor, and the wall clock counts the wait).
+void timeProcess(benchmark::State& state, const std::string& name, const std::vector<std::string>& args) {
+    double cpu = 0;
     for (auto _ : state)
-        if (runProcess(args) != 0) {
+        if (runProcess(args, cpu) != 0) {
             state.SkipWithError((args[0] + " failed").c_str());
             return;
         }
+    const double perProcess = cpu * 1e9 / static_cast<double>(state.iterations());
+    state.counters["cpu_ns"] = perProcess;
+    auto [least, fresh] = leastCpu.emplace(name, perProcess);
+    if (!fresh) least->second = std::min(least->second, perProcess);
 }
 
 void BM_RunProcess(benchmark::State& state) {
-    timeProcess(state, {NW_HEADLESS_BIN, "run", "--scene", "4", "--frames", "1"});
+    timeProcess(state, "run", {NW_HEADLESS_BIN, "run", "--scene", "4", "--frames", "1"});
 }
 BENCHMARK(BM_RunProcess)->UseRealTime();
 
 void BM_ParseProcess(benchmark::State& state) {
     std::vector<std::string> args{NW_PARSE_FILES_BIN};
     for (const auto& file : bench::filesOfScene(kScenes / "04-hospital.json")) args.push_back(file.string());
-    timeProcess(state, args);
+    timeProcess(state, "parse", args);
 }
 BENCHMARK(BM_ParseProcess)->UseRealTime();
 
@@ -67,8 +85,13 @@ int main(int argc, char** argv) {
     // The runner finds its content through the checkout's root, as ./nightward sets it.
     setenv("NIGHTWARD_ROOT", NW_SOURCE_DIR, 1);
     auto& r = bench::runAll(argc, argv);
-    r.ratioAtMost("load: run --scene 4 --frames 1 process / a process parsing the same files",
+    r.ratioAtMost("load: run --scene 4 --frames 1 process / a process parsing the same files (wall clock)",
                   "BM_RunProcess/real_time", "BM_ParseProcess/real_time", 2.0);
+    const double run = leastCpu["run"];
+    const double parse = leastCpu["parse"];
+    if (run > 0 && parse > 0)
+        r.record("load: the same, by processor time", "<= 2.00x",
+                 bench::RatioReporter::format("%.2fx", run / parse), run / parse <= 2.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +22,8 @@ NW_REGISTER(Animator) {
 
 namespace {
 const std::string kNoState;
-// A looping state runs at most this many times in one step; more would only repeat events.
+// A looping state fires its events for at most this many runs in one step; more would only
+// repeat them.
 constexpr int kMaxLoopsPerStep = 16;
 }  // namespace
 
@@ -59,7 +62,7 @@ bool Animator::play(std::string_view stateName) {
     current_ = std::move(next);
     ordered_ = current_->eventsInOrder();
     nextEvent_ = 0;
-    time_ = 0.f;
+    time_ = 0.0;
     finished_ = false;
     return true;
 }
@@ -68,28 +71,41 @@ void Animator::advance(float seconds) {
     if (!current_ || finished_) return;
     const uint64_t generation = generation_;
     std::shared_ptr<AnimationState> state = current_;  // kept alive while its events run
-    time_ += std::max(0.f, seconds * std::max(0.f, speed));
-    const float length = std::max(0.f, state->length);
-    for (int loops = 0; time_ >= length; ++loops) {
+    time_ += std::max(0.0, static_cast<double>(seconds) * std::max(0.f, speed));
+    const double length = std::max(0.f, state->length);
+    for (int loops = 0; reached(length); ++loops) {
         fireDue(length, generation);  // every event left in this run, even those set past its end
         if (generation != generation_ || !isActiveAndEnabled()) return;
-        if (!state->loop || length <= 0.f || loops >= kMaxLoopsPerStep) {
+        if (!state->loop || length <= kTimeEpsilon) {
             time_ = length;
             finished_ = true;
             break;
         }
-        time_ -= length;
         nextEvent_ = 0;
+        if (loops + 1 < kMaxLoopsPerStep) {
+            time_ = std::max(0.0, time_ - length);
+            continue;
+        }
+        // Past the limit the whole runs left are skipped; the state loops on from where it is.
+        time_ = std::fmod(time_, length);
+        if (reached(length)) time_ = 0.0;
+        break;
     }
     if (!finished_) fireDue(time_, generation);
     if (generation == generation_) applyMotion();
 }
 
-void Animator::fireDue(float upTo, uint64_t generation) {
-    const bool toTheEnd = upTo >= current_->length;
+bool Animator::reached(double seconds) const {
+    // Frame times summed in floats round a little below whole seconds (60 frames of 1/60 s);
+    // the same slack as delayed calls keeps an event in the frame its time falls in.
+    return time_ + kTimeEpsilon >= seconds;
+}
+
+void Animator::fireDue(double upTo, uint64_t generation) {
+    const bool toTheEnd = upTo + kTimeEpsilon >= current_->length;
     while (nextEvent_ < ordered_.size()) {
         const AnimationEvent& e = *ordered_[nextEvent_];
-        if (!toTheEnd && e.time > upTo) return;
+        if (!toTheEnd && e.time > upTo + kTimeEpsilon) return;
         ++nextEvent_;
         fire(e);
         if (generation != generation_ || !isActiveAndEnabled()) return;
@@ -125,7 +141,7 @@ bool Animator::fire(const AnimationEvent& e) {
 void Animator::applyMotion() {
     const AnimationState& s = *current_;
     if (!s.moves && !s.turns && !s.fades) return;
-    const float t = s.length > 0.f ? std::clamp(time_ / s.length, 0.f, 1.f) : 1.f;
+    const float t = s.length > 0.f ? std::clamp(static_cast<float>(time_ / s.length), 0.f, 1.f) : 1.f;
     if (s.moves) {
         const Vec3 p = s.fromPosition + (s.toPosition - s.fromPosition) * t;
         if (auto* rect = gameObject().getComponent<RectTransform>())

@@ -41,7 +41,7 @@ class Animator : public Component {
     /// Name of the current state ("" when none).
     const std::string& currentState() const;
     /// Seconds into the current state's run.
-    float stateTime() const { return time_; }
+    float stateTime() const { return static_cast<float>(time_); }
     /// True while a state runs (a non-looping one stops at its end).
     bool isPlaying() const { return current_ && !finished_; }
     /// Moves the current state on by seconds: fires the events passed and applies the motion.
@@ -50,7 +50,8 @@ class Animator : public Component {
     void onEnable() override;
 
   private:
-    void fireDue(float upTo, uint64_t generation);
+    bool reached(double seconds) const;
+    void fireDue(double upTo, uint64_t generation);
     bool fire(const AnimationEvent& e);
     void applyMotion();
     // The group a fade sets: the object's own canvas group, added on the first fade when it has none.
@@ -59,7 +60,7 @@ class Animator : public Component {
     std::shared_ptr<AnimationState> current_;
     std::vector<const AnimationEvent*> ordered_;
     size_t nextEvent_ = 0;
-    float time_ = 0.f;
+    double time_ = 0.0;
     bool finished_ = false;
     bool defaultPlayed_ = false;
     uint64_t generation_ = 0;  // counts play() calls, so an event that plays another state ends the pass

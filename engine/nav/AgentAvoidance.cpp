@@ -5,6 +5,7 @@
 #include <DetourObstacleAvoidance.h>
 #include <DetourPathCorridor.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/nav/NavMesh.h"
@@ -16,10 +17,6 @@ namespace engine {
 namespace {
 // Agents farther apart in height than this are on different floors.
 constexpr float kSameFloor = 2.f;
-
-float flatDistance(const Vec3& a, const Vec3& b) {
-    return std::hypot(a.x - b.x, a.z - b.z);
-}
 }  // namespace
 
 AgentAvoidance::AgentAvoidance()
@@ -58,18 +55,33 @@ std::optional<Vec3> AgentAvoidance::steer(NavMeshAgent& agent, const Vec3& desir
     return Vec3(chosen[0], 0.f, chosen[2]);
 }
 
+// The nearest kMaxNeighbours agents within range, as Detour's crowd picks them: in a crowd, the
+// first ones in the list may all stand farther off than the one in the way.
 int AgentAvoidance::addNeighbours(const NavMeshAgent& agent, float range,
                                   std::span<NavMeshAgent* const> others) {
-    int added = 0;
+    struct Near {
+        float distance;
+        NavMeshAgent* agent;
+    };
+    std::array<Near, kMaxNeighbours> nearest;
+    int count = 0;
     for (NavMeshAgent* other : others) {
-        if (added == kMaxNeighbours) break;
         if (other == &agent || !other->onMesh_) continue;
         if (std::abs(other->position_.y - agent.position_.y) > kSameFloor) continue;
-        if (flatDistance(other->position_, agent.position_) - other->radius > range) continue;
-        query_->addCircle(&other->position_.x, other->radius, &other->velocity_.x, &other->velocity_.x);
-        ++added;
+        const float distance = flatDistance(other->position_, agent.position_) - other->radius;
+        if (distance > range || (count == kMaxNeighbours && distance >= nearest[count - 1].distance))
+            continue;
+        // Insert in order of distance; the farthest drops off a full list.
+        int at = count < kMaxNeighbours ? count++ : count - 1;
+        for (; at > 0 && nearest[static_cast<size_t>(at - 1)].distance > distance; --at)
+            nearest[static_cast<size_t>(at)] = nearest[static_cast<size_t>(at - 1)];
+        nearest[static_cast<size_t>(at)] = {distance, other};
     }
-    return added;
+    for (int i = 0; i < count; ++i) {
+        const NavMeshAgent& other = *nearest[static_cast<size_t>(i)].agent;
+        query_->addCircle(&other.position_.x, other.radius, &other.velocity_.x, &other.velocity_.x);
+    }
+    return count;
 }
 
 void AgentAvoidance::addWalls(NavMeshAgent& agent, float range, const NavMesh& mesh) {
@@ -77,7 +89,7 @@ void AgentAvoidance::addWalls(NavMeshAgent& agent, float range, const NavMesh& m
     // The walls are looked up again only once the agent has moved a quarter of the range away
     // from where they were found, or the mesh under them changed (as Detour's crowd does).
     const float* found = walls.getCenter();
-    const float moved = std::hypot(found[0] - agent.position_.x, found[2] - agent.position_.z);
+    const float moved = flatDistance(Vec3(found[0], 0.f, found[2]), agent.position_);
     const std::uint64_t changes = agent.navigation_->meshChanges();
     const bool gone =
         agent.wallsCheckedAt_ != changes && !walls.isValid(mesh.detourQuery(), &mesh.detourFilter());

@@ -2,6 +2,7 @@
 // A navigation mesh built with Recast from triangles, and path queries on it with Detour.
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,11 @@ struct NavMeshSettings {
     float cellHeight = 0.1f;
     bool operator==(const NavMeshSettings&) const = default;
 };
+
+/// Distance across the floor between two points (x and z only).
+inline float flatDistance(const Vec3& a, const Vec3& b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z));  // std::hypot is slow
+}
 
 /// A point on the mesh and the polygon it lies in.
 struct MeshPoint {

@@ -56,10 +56,6 @@ CornerScratch& cornerScratch() {
 Vec3 toVec(const float* p) {
     return {p[0], p[1], p[2]};
 }
-
-float flatDistance(const Vec3& a, const Vec3& b) {
-    return std::hypot(a.x - b.x, a.z - b.z);
-}
 }  // namespace
 
 NavMeshAgent::NavMeshAgent()

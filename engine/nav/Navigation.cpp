@@ -144,9 +144,11 @@ void Navigation::separateAgents() {
             NavMeshAgent& b = *walking_[j];
             if (!b.onMesh_) continue;
             Vec3 apart = b.position_ - a.position_;
-            if (std::abs(apart.y) > kSameFloor) continue;
+            const float reach = a.radius + b.radius;
+            if (std::abs(apart.x) >= reach || std::abs(apart.z) >= reach || std::abs(apart.y) > kSameFloor)
+                continue;
             apart.y = 0.f;
-            const float distance = glm::length(apart), overlap = a.radius + b.radius - distance;
+            const float distance = glm::length(apart), overlap = reach - distance;
             const float shareA = a.isStopped ? 0.f : 1.f, shareB = b.isStopped ? 0.f : 1.f;
             if (overlap <= 0.f || shareA + shareB == 0.f) continue;
             // Two agents on the same spot part along x.

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BulletDynamicsWorld.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -107,8 +108,8 @@ void forEachReceiver(Collider& collider, Fn fn) {
 // A scene has a few dozen touching pairs; past the pools Bullet takes memory from the heap.
 btDefaultCollisionConstructionInfo poolSizes() {
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 512;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    info.m_defaultMaxPersistentManifoldPoolSize = 128;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
     return info;
 }
 
@@ -119,8 +120,8 @@ PhysicsWorld::PhysicsWorld()
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(std::make_unique<BulletDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                   configuration_.get())) {
     world_->setGravity(toBullet(gravity_));
     // Only moved objects get their bounds refreshed (see syncCollider), not every static box each step.
     world_->setForceUpdateAllAabbs(false);
@@ -313,10 +314,8 @@ void PhysicsWorld::wakeBodiesTouching(const btCollisionObject& object) {
 // every ray walks deep into. Once that tree has grown by a good part, it is rebuilt balanced.
 void PhysicsWorld::keepStaticTreeBalanced() {
     btDbvt& still = broadphase_->m_sets[1];
-    if (still.m_leaves < balancedStaticLeaves_ + std::max(32, balancedStaticLeaves_ / 4)) {
-        balancedStaticLeaves_ = std::min(balancedStaticLeaves_, still.m_leaves);
-        return;
-    }
+    if (still.m_leaves < balancedStaticLeaves_ / 2) balancedStaticLeaves_ = still.m_leaves;  // a scene went
+    if (still.m_leaves < balancedStaticLeaves_ + std::max(32, balancedStaticLeaves_ / 4)) return;
     still.optimizeTopDown();
     balancedStaticLeaves_ = still.m_leaves;
 }

@@ -125,7 +125,8 @@ std::unique_ptr<Prefs> Prefs::open(const std::string& path, std::chrono::millise
 std::unique_ptr<Prefs> Prefs::openScratch(const std::string& path) {
     std::vector<PrefsEntry> entries;
     std::unique_ptr<PrefsDatabase> database = openDatabase(path, entries, true);
-    return std::unique_ptr<Prefs>(new Prefs(path, std::move(database), std::move(entries), kWriterInterval));
+    return std::unique_ptr<Prefs>(
+        new Prefs(path, std::move(database), std::move(entries), kWriterInterval, false));
 }
 
 std::unique_ptr<Prefs> Prefs::inMemory() {
@@ -171,13 +172,13 @@ bool Prefs::read(const std::string& path, std::vector<PrefsEntry>& out, std::str
 }
 
 Prefs::Prefs(std::string path, std::unique_ptr<PrefsDatabase> database, std::vector<PrefsEntry> entries,
-             std::chrono::milliseconds writerInterval)
+             std::chrono::milliseconds writerInterval, bool backgroundWriter)
     : path_(std::move(path)), database_(std::move(database)) {
     values_.reserve(entries.size());
     for (PrefsEntry& e : entries) values_.emplace(std::move(e.key), Slot{e.value, false, {}});
     dirty_.reserve(values_.size());
     outgoing_.reserve(values_.size());
-    if (database_)
+    if (database_ && backgroundWriter)
         writer_ =
             std::make_unique<PrefsWriter>(queue_, writerInterval, [this] { return commitPending(false); });
 }

@@ -42,8 +42,9 @@ class Prefs {
     /// foreign file is set aside; when no file can be used the store keeps values in memory.
     static std::unique_ptr<Prefs> open(const std::string& path,
                                        std::chrono::milliseconds writerInterval = kWriterInterval);
-    /// Opens, like open(), a store that its program removes when it ends (the runner's fresh
-    /// store): its writes do not wait for the disk, which a kept store's writes must do.
+    /// Opens, like open(), a store that its program removes when it ends and nothing else reads
+    /// (the runner's fresh store): it has no background writer, so changes reach the file on
+    /// flush() and when it closes, and its writes do not wait for the disk.
     static std::unique_ptr<Prefs> openScratch(const std::string& path);
     /// A store with no file: values last as long as the object (for tests and tools).
     static std::unique_ptr<Prefs> inMemory();
@@ -102,7 +103,7 @@ class Prefs {
     static constexpr size_t kRecentSets = 64;
 
     Prefs(std::string path, std::unique_ptr<PrefsDatabase> database, std::vector<PrefsEntry> entries,
-          std::chrono::milliseconds writerInterval);
+          std::chrono::milliseconds writerInterval, bool backgroundWriter = true);
     static std::unique_ptr<PrefsDatabase> openDatabase(const std::string& path,
                                                        std::vector<PrefsEntry>& entries, bool scratch);
     // By reference: a 12-byte value passed in registers is packed and unpacked through the

@@ -161,7 +161,7 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::string& path, Mode mode
     OpenResult result;
     if (!db->readRows(result.entries, error, damaged))
         return damaged ? db->salvage(error) : failure(Status::Failed, error);
-    if (db->writable() && !db->useWriteAheadLog(error)) return failure(Status::Failed, error);
+    if (db->writable() && !db->chooseJournal(error)) return failure(Status::Failed, error);
     if (mode == Mode::ReadWrite && !db->prepareWrites(error)) return failure(Status::Failed, error);
     result.status = Status::Opened;
     result.database = std::move(db);
@@ -186,7 +186,7 @@ bool PrefsDatabase::initialiseIfNew(std::string& error, bool& damaged) {
     // A file that holds something is changed only once it is known to be sound (see open()):
     // a damaged one is set aside exactly as it was found.
     if (!writable() || !fresh) return true;
-    if (!useWriteAheadLog(error)) return false;
+    if (!chooseJournal(error)) return false;
     const std::string create = std::string("BEGIN IMMEDIATE; PRAGMA application_id = ") +
                                std::to_string(kApplicationId) + "; PRAGMA user_version = 1; " + kCreateTable +
                                "; COMMIT";
@@ -195,11 +195,14 @@ bool PrefsDatabase::initialiseIfNew(std::string& error, bool& damaged) {
     return false;
 }
 
-bool PrefsDatabase::useWriteAheadLog(std::string& error) {
-    // WAL: a commit appends to the log and a crash leaves the old or the new state.
-    // A scratch store sets its sync level first, so that not even the switch to WAL waits.
-    const char* level = sync_ == Sync::Durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF";
-    return exec(level, error) && exec("PRAGMA journal_mode = WAL", error) && exec(level, error);
+bool PrefsDatabase::chooseJournal(std::string& error) {
+    // WAL: a commit appends to the log and a crash leaves the old or the new state. A scratch
+    // store, which nothing else opens and nobody keeps, holds its lock for good and its journal
+    // in memory, never waits for the disk, and so makes no file but its own.
+    if (sync_ == Sync::Scratch)
+        return exec("PRAGMA synchronous = OFF", error) && exec("PRAGMA locking_mode = EXCLUSIVE", error) &&
+               exec("PRAGMA journal_mode = MEMORY", error);
+    return exec("PRAGMA journal_mode = WAL", error) && exec("PRAGMA synchronous = FULL", error);
 }
 
 bool PrefsDatabase::checkSound(std::string& error) {

@@ -21,9 +21,9 @@ class PrefsDatabase {
   public:
     /// How a file is opened.
     enum class Mode { ReadWrite, ReadOnly };
-    /// Whether a commit waits for the disk: Durable for every store that is kept; Scratch for
-    /// a store removed when its program ends (a process crash still keeps what was committed,
-    /// only a power loss can take it).
+    /// How commits reach the disk: Durable (WAL, each commit synced) for every store that is
+    /// kept; Scratch for a store that only its program opens and that it removes when it ends
+    /// (an exclusive lock, the journal in memory, no syncs).
     enum class Sync { Durable, Scratch };
     /// What opening found.
     enum class Status {
@@ -63,7 +63,7 @@ class PrefsDatabase {
     // Opened to write, and SQLite lets it.
     bool writable() const;
     bool initialiseIfNew(std::string& error, bool& damaged);
-    bool useWriteAheadLog(std::string& error);
+    bool chooseJournal(std::string& error);
     bool checkSound(std::string& error);
     bool checkSchema(std::string& error);
     bool readRows(std::vector<PrefsEntry>& out, std::string& error, bool& damaged);

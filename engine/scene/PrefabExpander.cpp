@@ -1,12 +1,11 @@
 #include "engine/scene/PrefabExpander.h"
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
 
 #include "engine/scene/LoadError.h"
+#include "engine/scene/SceneFile.h"
 
 namespace engine {
 
@@ -188,12 +187,11 @@ nlohmann::json PrefabExpander::readPrefab(const std::string& name, const std::st
             readBefore = true;
         }
     }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (!SceneFile::readText(file, text)) fail(path + "/prefab", "prefab " + name + " cannot be read");
     Json prefab;
     try {
-        prefab = Json::parse(text.str());
+        prefab = Json::parse(text);
     } catch (const Json::exception& e) {
         fail(path + "/prefab", "prefab " + name + " is malformed JSON: " + e.what());
     }

@@ -191,7 +191,7 @@ void SceneCompiler::checkKeys(const Json& object, std::initializer_list<std::str
 namespace {
 
 // The member under key, or null.
-const nlohmann::json* member(const nlohmann::json& object, const char* key) {
+const nlohmann::json* member(const nlohmann::json& object, std::string_view key) {
     const auto found = object.find(key);
     return found == object.end() ? nullptr : &*found;
 }
@@ -245,9 +245,21 @@ void SceneCompiler::compileRoot(SceneDescription& out) {
 
 // ---------------------------------------------------------------- first pass
 
+template <class T>
+const T* SceneCompiler::InOrder<T>::take(const Json& node) {
+    if (next < found.size() && found[next].first == &node) return &found[next++].second;
+    for (const auto& [at, value] : found)  // not met in the same order: never the case, but sound
+        if (at == &node) return &value;
+    return nullptr;
+}
+
+std::span<const std::pair<int, const TypeInfo*>> SceneCompiler::componentsOf(const Declared& object) const {
+    return {declaredComponents_.data() + object.firstComponent, static_cast<size_t>(object.componentCount)};
+}
+
 void SceneCompiler::declare(const std::string& id, Declared entry) {
     if (id.empty()) fail(*entry.node, "/id", "an id must not be empty");
-    auto [it, inserted] = ids_.try_emplace(id, std::move(entry));
+    auto [it, inserted] = ids_.try_emplace(std::string_view(id), std::move(entry));
     if (!inserted)
         fail(*entry.node, "/id",
              "duplicate id " + inQuotes(id) + " (first used at " + placeOf(*it->second.node) + ")");
@@ -299,21 +311,22 @@ void SceneCompiler::declareObject(const Json& object, int scope, int depth, int&
     self.scope = scope;
     self.slot = objects++;
     self.node = &object;
-    objectSlots_[&object] = self.slot;
+    objectSlots_.found.emplace_back(&object, self.slot);
 
     if (const Json* list = member(object, "components")) {
         if (!list->is_array()) fail(*list, "wrong type: expected a list, got " + describe(*list));
-        self.components.reserve(list->size());
+        self.firstComponent = static_cast<int>(declaredComponents_.size());
+        self.componentCount = static_cast<int>(list->size());
         for (const Json& c : *list) {
             checkKeys(c, {"id", "class", "enabled", "fields"});
             const TypeInfo& type = componentClass(c);
             const int slot = components++;
-            componentSlots_[&c] = {slot, &type};
-            self.components.emplace_back(slot, &type);
+            componentSlots_.found.emplace_back(&c, ComponentSlot{slot, &type});
+            declaredComponents_.emplace_back(slot, &type);
             if (const Json* id = member(c, "id")) {
                 if (!id->is_string()) fail(*id, "wrong type: expected a text, got " + describe(*id));
                 declare(id->get_ref<const std::string&>(),
-                        {Declared::Kind::Component, scope, slot, &type, false, {}, &c});
+                        {Declared::Kind::Component, scope, slot, &type, false, 0, 0, &c});
             }
         }
     }
@@ -343,7 +356,9 @@ const TypeInfo& SceneCompiler::componentClass(const Json& component) const {
 ObjectSpec SceneCompiler::compileObject(const Json& object, int scope, int depth) {
     PrefabGuard inPrefab(*this, object);
     ObjectSpec plan;
-    plan.slot = objectSlots_.at(&object);
+    const int* slot = objectSlots_.take(object);
+    if (!slot) fail(object, "the object was not seen when the ids were collected");
+    plan.slot = *slot;
     auto text = [&](const char* key, std::string& into) {
         const Json* value = member(object, key);
         if (!value) return;
@@ -377,9 +392,10 @@ ObjectSpec SceneCompiler::compileObject(const Json& object, int scope, int depth
 
 ComponentSpec SceneCompiler::compileComponent(const Json& component, int scope) {
     ComponentSpec plan;
-    const ComponentSlot& found = componentSlots_.at(&component);
-    plan.type = found.type;
-    plan.slot = found.slot;
+    const ComponentSlot* found = componentSlots_.take(component);
+    if (!found) fail(component, "the component was not seen when the ids were collected");
+    plan.type = found->type;
+    plan.slot = found->slot;
     if (const Json* enabled = member(component, "enabled")) {
         if (!enabled->is_boolean())
             fail(*enabled, "wrong type: expected a boolean, got " + describe(*enabled));
@@ -588,7 +604,7 @@ ValueWriter SceneCompiler::compileComponentRef(const FieldType& type, const Json
                  "wrong type: expected " + type.name + ", but " + inQuotes(id) + " is a " + entry.type->name);
         slot = entry.slot;
     } else if (entry.kind == Declared::Kind::Object) {
-        for (const auto& [s, cls] : entry.components) {
+        for (const auto& [s, cls] : componentsOf(entry)) {
             if (type.acceptsComponent(&const_cast<Component&>(componentPrototype(*cls)))) {
                 slot = s;
                 break;
@@ -599,10 +615,10 @@ ValueWriter SceneCompiler::compileComponentRef(const FieldType& type, const Json
     } else {
         fail(value, "wrong type: expected " + type.name + ", but " + inQuotes(id) + " is an asset");
     }
-    const Target t = targetOf(entry, value, scope);
-    const int finalSlot = slot;
-    return [&type, t, finalSlot](void* field, const BuildScope& s) {
-        type.setComponent(field, componentAt(s, t.fromScene, finalSlot));
+    // Small enough a capture for std::function to hold without the heap.
+    const bool fromScene = targetOf(entry, value, scope).fromScene;
+    return [&type, slot, fromScene](void* field, const BuildScope& s) {
+        type.setComponent(field, componentAt(s, fromScene, slot));
     };
 }
 
@@ -652,7 +668,7 @@ ValueWriter SceneCompiler::compileBinding(const Json& value, int scope) {
         if (!op) fail(*operation, "class " + entry.type->name + " has no operation " + inQuotes(opName));
         slot = entry.slot;
     } else if (entry.kind == Declared::Kind::Object) {
-        for (const auto& [s, cls] : entry.components) {
+        for (const auto& [s, cls] : componentsOf(entry)) {
             if ((op = cls->operation(opName))) {
                 slot = s;
                 break;

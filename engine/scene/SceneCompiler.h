@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,8 +43,8 @@ class SceneCompiler {
         int slot = 0;
         const TypeInfo* type = nullptr;  ///< class of a component or registered asset
         bool isTemplate = false;
-        std::vector<std::pair<int, const TypeInfo*>> components;  ///< of an object: slot, class
-        const Json* node = nullptr;                               ///< where it is declared
+        int firstComponent = 0, componentCount = 0;  ///< of an object: its range of declaredComponents_
+        const Json* node = nullptr;                  ///< where it is declared
     };
     /// Where a reference points, as seen from the scope that holds it.
     struct Target {
@@ -85,7 +86,7 @@ class SceneCompiler {
     // First pass: every id, every slot.
     void declareAssets();
     void declareObject(const Json& object, int scope, int depth, int& objects, int& components);
-    void declare(const std::string& id, Declared entry);
+    void declare(const std::string& id, Declared entry);  ///< id: a text of the document
 
     // Second pass: the plans.
     ObjectSpec compileObject(const Json& object, int scope, int depth);
@@ -117,13 +118,23 @@ class SceneCompiler {
         int slot = 0;
         const TypeInfo* type = nullptr;
     };
+    /// What the first pass found at a node, in the order it met them; the second pass meets
+    /// the same nodes in the same order.
+    template <class T>
+    struct InOrder {
+        std::vector<std::pair<const Json*, T>> found;
+        size_t next = 0;
+        const T* take(const Json& node);  ///< null when the first pass did not meet the node
+    };
+    std::span<const std::pair<int, const TypeInfo*>> componentsOf(const Declared& object) const;
 
     std::string file_;
     const Json& root_;
     std::vector<PrefabScope> prefabs_;  ///< the prefab copies around the object being read, innermost last
-    std::map<std::string, Declared, std::less<>> ids_;
-    std::unordered_map<const Json*, int> objectSlots_;
-    std::unordered_map<const Json*, ComponentSlot> componentSlots_;
+    std::unordered_map<std::string_view, Declared> ids_;               ///< keys are texts of the document
+    std::vector<std::pair<int, const TypeInfo*>> declaredComponents_;  ///< slot and class, by object
+    InOrder<int> objectSlots_;
+    InOrder<ComponentSlot> componentSlots_;
     std::map<const TypeInfo*, std::unique_ptr<Component>> componentPrototypes_;
     std::map<const TypeInfo*, std::shared_ptr<Asset>> assetPrototypes_;
     std::shared_ptr<Asset> templatePrototype_;

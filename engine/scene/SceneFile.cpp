@@ -1,7 +1,6 @@
 #include "engine/scene/SceneFile.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/scene/SceneCompiler.h"
 
@@ -15,14 +14,22 @@ std::shared_ptr<const SceneDescription> SceneFile::load(const std::filesystem::p
         error = {shownName, "", "cannot open the file (missing, or not a regular file)"};
         return nullptr;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    std::string text;
+    if (!readText(path, text)) {
         error = {shownName, "", "cannot read the file"};
         return nullptr;
     }
-    return SceneCompiler::compile(text.str(), shownName, error, prefabFolder);
+    return SceneCompiler::compile(text, shownName, error, prefabFolder);
+}
+
+bool SceneFile::readText(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    text.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(text.data(), size));
 }
 
 }  // namespace engine

@@ -63,6 +63,17 @@ TEST_F(AnimatorTest, EventsFireOnceEachAtTheirTimesInOrder) {
     EXPECT_FALSE(animator.isPlaying());
 }
 
+// At 60 frames a second the sum of the frame times rounds a little below whole seconds; a
+// state's events and its end are still due in the frame a delayed call of that time runs.
+TEST_F(AnimatorTest, EventsAndTheEndAreDueInTheirFrameAtSixtyFramesASecond) {
+    world.time().fixedFrameTime = 1.f / 60.f;
+    animator.addState("FadingOpen", 4.f).addEvent(1.f, "A").addEvent(1.5f, "B", 2).addEvent(4.f, "C");
+    animator.play("FadingOpen");
+    world.stepFrames(240);
+    EXPECT_EQ(sink.calls, (std::vector<std::string>{"A@60", "B2@90", "C0@240"}));
+    EXPECT_FALSE(animator.isPlaying());
+}
+
 TEST_F(AnimatorTest, PlayRestartsTheStateAndItsEvents) {
     animator.addState("Transition", 1.f).addEvent(0.25f, "A");
     animator.play("Transition");
@@ -104,6 +115,22 @@ TEST_F(AnimatorTest, LoopingStateFiresEachRun) {
     world.stepFrames(10);  // one second: two runs
     EXPECT_EQ(sink.calls, (std::vector<std::string>{"A@3", "A@8"}));
     EXPECT_TRUE(animator.isPlaying());
+}
+
+// A looping state far shorter than a frame (a flicker under a long frame) keeps looping: the
+// runs past the per-step limit are skipped, not the rest of the animation.
+TEST_F(AnimatorTest, LoopingStateShorterThanAFrameKeepsLooping) {
+    auto& s = animator.addState("Flicker", 0.004f);
+    s.loop = true;
+    s.addEvent(0.f, "A");
+    animator.play("Flicker");
+    world.stepFrames(3);  // 25 runs a frame
+    EXPECT_TRUE(animator.isPlaying());
+    EXPECT_EQ(animator.currentState(), "Flicker");
+    EXPECT_LT(animator.stateTime(), 0.004f);
+    sink.calls.clear();
+    world.step();
+    EXPECT_FALSE(sink.calls.empty()) << "the looping state stopped firing";
 }
 
 TEST_F(AnimatorTest, UnknownStateOrReceiverIsLoggedAndNothingBreaks) {

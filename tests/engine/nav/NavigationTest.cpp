@@ -272,6 +272,28 @@ TEST_F(NavigationTest, AgentsWalkingHeadOnKeepClearOfEachOther) {
     EXPECT_NEAR(other.transform().position().x, -6.f, 0.2f);
 }
 
+// In a crowd an agent steers clear of the agents nearest to it, whatever their order in the
+// scene: a standing agent in its way, made after seven others standing off to the side, turns it
+// aside before they touch.
+TEST_F(NavigationTest, AnAgentSteersAroundTheNearestOfACrowdNotTheFirstMade) {
+    auto stand = [&](Vec3 at) {
+        engine::GameObject& o = world.createObject("Bystander");
+        o.transform().setPosition(at);
+        o.addComponent<engine::NavMeshAgent>().isStopped = true;
+    };
+    for (int i = 0; i < 7; ++i) stand({-4.f + static_cast<float>(i), 0, -9});
+    stand({0, 0, -5});  // in the way, made last
+    ghost->transform().setPosition({-6, 0, -5});
+    world.step();
+    agent->setDestination({6, 0, -5});
+    float aside = 0.f;
+    for (int i = 0; i < 120 && position().x < -1.2f; ++i) {
+        world.step();
+        aside = std::abs(position().z + 5.f);
+    }
+    EXPECT_GT(aside, 0.1f) << "it has turned aside while still clear of the one in its way";
+}
+
 // A door in the gap is left out of the baked mesh and blocks agents only while it stands there.
 class DoorTest : public NavigationTest {
   protected:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <thread>
@@ -148,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 
 // A scratch store (the runner's fresh one, removed when the run ends) never waits for the disk,
-// from creation to its last flush, yet keeps every value across a close and a reopen; a kept
-// store syncs its flushes.
+// from creation to its last flush, makes no file beside its own, yet keeps every value across a
+// close and a reopen; a kept store syncs its flushes.
 TEST(PrefsScratchTest, NeverSyncsYetKeepsItsValuesAcrossAReopen) {
     FaultyVfs vfs;
     engine::TemporaryFolder folder("nw-prefs-scratch");
@@ -161,11 +162,16 @@ TEST(PrefsScratchTest, NeverSyncsYetKeepsItsValuesAcrossAReopen) {
         write(*prefs, after());
     }
     EXPECT_EQ(vfs.count(FaultyVfs::Operation::Sync), 0);
+    for (const char* beside : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(std::filesystem::exists(path + beside)) << beside;
     EXPECT_EQ(stored(path), after());
     {
         auto prefs = Prefs::openScratch(path);
         EXPECT_EQ(prefs->getInt("Progressing", 0), after().at("Progressing"));
+        prefs->setInt("Progressing", 9);
+        prefs->endFrame();  // no writer: the change waits for the close
     }
+    EXPECT_EQ(stored(path).at("Progressing"), 9);
     EXPECT_EQ(vfs.count(FaultyVfs::Operation::Sync), 0);
 
     auto kept = Prefs::open(folder.file("kept.db"));

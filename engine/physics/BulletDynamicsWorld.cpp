@@ -1,0 +1,14 @@
+#include "engine/physics/BulletDynamicsWorld.h"
+
+namespace engine {
+
+void BulletDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0) {
+            btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+            return;
+        }
+    releasePredictiveContacts();
+}
+
+}  // namespace engine
