@@ -186,3 +186,24 @@ TEST_F(WalkKeysTest, QPutsTheToolAwayAndTakesItOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keys press the buttons of the HUD as it ships, which no screen covers in play.
+TEST_F(WalkKeysTest, TheTorchAndInventoryKeysReachTheirButtons) {
+    game::DisplayInventory* inventory = world->findFirst<game::DisplayInventory>();
+    ASSERT_TRUE(inventory);
+    const engine::GameObject* torch = world->findObjectIncludingInactive("Torch");
+    ASSERT_TRUE(torch);
+    const bool lit = torch->activeInHierarchy();
+    key(SDL_KEYDOWN, SDLK_f);
+    key(SDL_KEYUP, SDLK_f);
+    frames(4);
+    EXPECT_NE(torch->activeInHierarchy(), lit);
+    key(SDL_KEYDOWN, SDLK_TAB);
+    key(SDL_KEYUP, SDLK_TAB);
+    frames(4);
+    EXPECT_TRUE(inventory->isOpeninventory);
+}
+
+}  // namespace
