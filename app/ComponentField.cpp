@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -26,33 +27,52 @@ bool FieldReading::matches(const std::string& expected) const {
     return std::abs(number - wanted) <= 1e-4 * std::max(1.0, std::abs(wanted));
 }
 
+namespace {
+// The value at a field's address, when it is a number, a bool or a text.
+std::optional<FieldReading> readValue(const engine::FieldType& type, const void* at) {
+    switch (type.kind) {
+        case engine::FieldKind::Int: {
+            const int v = *static_cast<const int*>(at);
+            return FieldReading{number(v), true, static_cast<double>(v)};
+        }
+        case engine::FieldKind::Float: {
+            const float v = *static_cast<const float*>(at);
+            return FieldReading{number(v), true, static_cast<double>(v)};
+        }
+        case engine::FieldKind::Double: {
+            const double v = *static_cast<const double*>(at);
+            return FieldReading{number(v), true, v};
+        }
+        case engine::FieldKind::Bool:
+            return FieldReading{*static_cast<const bool*>(at) ? "true" : "false"};
+        case engine::FieldKind::String:
+            return FieldReading{*static_cast<const std::string*>(at)};
+        default:
+            return std::nullopt;
+    }
+}
+
+// Follows a path of asset fields ("digitalGlitch.intensity") from a field of a registered
+// object to the value at its end.
+std::optional<FieldReading> readPath(const engine::TypeInfo& type, void* self, std::string_view path) {
+    const size_t dot = path.find('.');
+    const engine::FieldInfo* info = type.field(std::string(path.substr(0, dot)));
+    if (!info) return std::nullopt;
+    void* at = info->address(self);
+    if (dot == std::string_view::npos) return readValue(*info->type, at);
+    if (info->type->kind != engine::FieldKind::Asset || !info->type->getAsset) return std::nullopt;
+    engine::Asset* asset = info->type->getAsset(at);
+    if (!asset || !asset->typeInfo() || !asset->typeInfo()->assetSelf) return std::nullopt;
+    const engine::TypeInfo& assetType = *asset->typeInfo();
+    return readPath(assetType, assetType.assetSelf(asset), path.substr(dot + 1));
+}
+}  // namespace
+
 std::optional<FieldReading> readField(const engine::GameObject& object, const std::string& field) {
     for (const auto& component : object.components()) {
         if (component->removed() || !component->typeInfo()) continue;
         const engine::TypeInfo& type = *component->typeInfo();
-        const engine::FieldInfo* info = type.field(field);
-        if (!info) continue;
-        void* at = info->address(type.componentSelf(component.get()));
-        FieldReading r;
-        switch (info->type->kind) {
-            case engine::FieldKind::Int:
-                r = {number(*static_cast<int*>(at)), true, static_cast<double>(*static_cast<int*>(at))};
-                return r;
-            case engine::FieldKind::Float:
-                r = {number(*static_cast<float*>(at)), true, static_cast<double>(*static_cast<float*>(at))};
-                return r;
-            case engine::FieldKind::Double:
-                r = {number(*static_cast<double*>(at)), true, *static_cast<double*>(at)};
-                return r;
-            case engine::FieldKind::Bool:
-                r.text = *static_cast<bool*>(at) ? "true" : "false";
-                return r;
-            case engine::FieldKind::String:
-                r.text = *static_cast<std::string*>(at);
-                return r;
-            default:
-                continue;
-        }
+        if (auto reading = readPath(type, type.componentSelf(component.get()), field)) return reading;
     }
     return std::nullopt;
 }

@@ -20,7 +20,8 @@ struct FieldReading {
 };
 
 /// The first component on the object that has a field of this name holding a number, a bool
-/// or a text; nothing when none has.
+/// or a text; nothing when none has. A dotted name reads through asset fields: `a.b` is field b
+/// of the asset held in field a.
 std::optional<FieldReading> readField(const engine::GameObject& object, const std::string& field);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/window/KeyActions.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/World.h"
@@ -38,20 +39,28 @@ void KeyActions::beforeFrame(engine::World& world) {
 }
 
 bool KeyActions::pressBoundTo(engine::World& world, std::string_view operation) {
+    // The button a finger could reach: the pause button under the open pause menu is not it,
+    // the menu's resume button (bound to the same operation) is.
+    engine::EventSystem& events = engine::EventSystem::of(world);
     engine::GameObject* target = nullptr;
     world.forEachActive<engine::Button>([&](engine::Button& b) {
-        if (target || !engine::EventSystem::takesTaps(b.gameObject())) return;
+        if (target || !reachable(world, b.gameObject())) return;
         for (const engine::Binding& binding : b.onClick)
             if (binding.operation && binding.operation->name == operation) target = &b.gameObject();
     });
-    return target && engine::EventSystem::of(world).press(world, *target);
+    return target && events.press(world, *target);
+}
+
+bool KeyActions::reachable(engine::World& world, const engine::GameObject& button) {
+    const std::optional<engine::ScreenRect> rect = engine::EventSystem::screenRectOf(button);
+    return rect && engine::EventSystem::takesTaps(button) &&
+           engine::EventSystem::of(world).tapReaches(world, button, rect->center());
 }
 
 bool KeyActions::pressMainAction(engine::World& world) {
     for (int i = 0; i < kActionButtons; ++i) {
         engine::GameObject* button = world.findObject("ActionButton" + std::to_string(i));
-        if (button && engine::EventSystem::takesTaps(*button))
-            return engine::EventSystem::of(world).press(world, *button);
+        if (button && reachable(world, *button)) return engine::EventSystem::of(world).press(world, *button);
     }
     return false;
 }

@@ -1,11 +1,12 @@
 #pragma once
 // Desktop keys that stand in for the phone's on-screen controls: each presses, as a tap
-// would, the HUD button that does the job in the loaded scene.
+// would, the HUD button that does the job in the loaded scene and that a finger could reach
+// (not one under a screen drawn over the HUD). W A S D are KeyStick's.
 //
 //   E       the look probe's main action button (the first shown of ActionButton0..9)
 //   F       the button bound to the torch (Onflash)
 //   Tab     the button bound to the inventory (ShowInventory)
-//   Escape  the button bound to the pause (Accesssettings)
+//   Escape  the button bound to the pause (Accesssettings): pauses, and resumes from the menu
 //   Q       a shake of the phone (puts the held tool away or takes it out)
 //
 // Every key also reaches the game's input by its name ("w", "escape", ...).
@@ -13,8 +14,9 @@
 #include <string_view>
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -29,6 +31,7 @@ class KeyActions {
   private:
     static bool pressBoundTo(engine::World& world, std::string_view operation);
     static bool pressMainAction(engine::World& world);
+    static bool reachable(engine::World& world, const engine::GameObject& button);
     int shakeFramesLeft_ = 0;
 };
 

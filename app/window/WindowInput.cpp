@@ -82,9 +82,10 @@ void WindowInput::key(engine::World& world, const SDL_KeyboardEvent& e) {
     const std::string name = keyName(e.keysym.sym);
     if (e.type == SDL_KEYDOWN) {
         input.keyPress(name);
-        keys_.keyDown(world, name);
+        if (!walk_.key(name, true)) keys_.keyDown(world, name);
     } else {
         input.keyRelease(name);
+        walk_.key(name, false);
     }
 }
 
@@ -121,7 +122,14 @@ void WindowInput::finger(engine::World& world, const SDL_TouchFingerEvent& e, gl
     }
 }
 
+void WindowInput::beforeFrame(engine::World& world) {
+    keys_.beforeFrame(world);
+    walk_.beforeFrame(world);
+}
+
 void WindowInput::liftAll(engine::World& world) {
+    walk_.releaseAll();
+    walk_.beforeFrame(world);  // the stick lets go at once, not only when play resumes
     engine::Input& input = engine::Input::of(world);
     if (mouseFinger_ >= 0) input.touchUp(mouseFinger_);
     mouseFinger_ = -1;

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "app/window/KeyActions.h"
+#include "app/window/KeyStick.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -23,9 +24,9 @@ class WindowInput {
   public:
     /// Handles one event; window is the window's size in SDL units, drawable its size in pixels.
     WindowEvent handle(engine::World& world, const SDL_Event& e, glm::ivec2 window, glm::ivec2 drawable);
-    /// Per-frame work of held gestures (the shake); call before each frame.
-    void beforeFrame(engine::World& world) { keys_.beforeFrame(world); }
-    /// Lifts every finger (when the window loses focus mid-gesture).
+    /// Per-frame work of held gestures (the shake, the walking keys); call before each frame.
+    void beforeFrame(engine::World& world);
+    /// Lifts every finger and forgets the held keys (when the window loses focus mid-gesture).
     void liftAll(engine::World& world);
 
   private:
@@ -35,6 +36,7 @@ class WindowInput {
     static WindowEvent windowEvent(const SDL_WindowEvent& e);
 
     KeyActions keys_;
+    KeyStick walk_;
     int mouseFinger_ = -1;
     std::map<SDL_FingerID, int> fingers_;
 };

@@ -32,8 +32,9 @@ const char* windowPlayUsage() {
     return "usage: nightward play [--prefs FILE] [--scene N] [--size WxH] [--fullscreen]\n"
            "       nightward play --headless [--script FILE] [--prefs FILE]\n"
            "Opens the game's window on the player's store (the XDG data folder, or --prefs FILE)\n"
-           "at scene N (default 0). The mouse is a finger; W A S D walk, E acts, F the torch,\n"
-           "Tab the inventory, Q shakes, Escape pauses, F11 full screen.\n"
+           "at scene N (default 0). The mouse is a finger; W A S D walk (the stick), E acts,\n"
+           "F the torch, Tab the inventory, Q shakes the phone (puts the tool away or takes it\n"
+           "out), Escape pauses, F11 full screen.\n"
            "Without a display, or with --headless, the story plays headless instead.\n";
 }
 

@@ -101,6 +101,8 @@ struct FieldType {
     std::function<void(void* field, Component*)> setComponent;
     std::function<bool(const Asset*)> acceptsAsset;
     std::function<void(void* field, std::shared_ptr<Asset>)> setAsset;
+    /// Asset fields: the asset held, or null.
+    std::function<Asset*(const void* field)> getAsset;
     /// Array fields: element type, resize, element address, size.
     const FieldType* element = nullptr;
     std::function<void(void* field, size_t n)> resize;
@@ -199,6 +201,7 @@ struct FieldTypeOf<std::shared_ptr<T>> {
         t.setAsset = [](void* f, std::shared_ptr<Asset> a) {
             *static_cast<std::shared_ptr<T>*>(f) = std::dynamic_pointer_cast<T>(std::move(a));
         };
+        t.getAsset = [](const void* f) -> Asset* { return static_cast<const std::shared_ptr<T>*>(f)->get(); };
         return t;
     }
 };

@@ -246,11 +246,11 @@ void SceneCompiler::compileRoot(SceneDescription& out) {
 // ---------------------------------------------------------------- first pass
 
 template <class T>
-const T& SceneCompiler::InOrder<T>::take(const Json& node) {
-    if (next < found.size() && found[next].first == &node) return found[next++].second;
+const T* SceneCompiler::InOrder<T>::take(const Json& node) {
+    if (next < found.size() && found[next].first == &node) return &found[next++].second;
     for (const auto& [at, value] : found)  // not met in the same order: never the case, but sound
-        if (at == &node) return value;
-    throw std::logic_error("a scene node the first pass did not see");
+        if (at == &node) return &value;
+    return nullptr;
 }
 
 std::span<const std::pair<int, const TypeInfo*>> SceneCompiler::componentsOf(const Declared& object) const {
@@ -356,7 +356,9 @@ const TypeInfo& SceneCompiler::componentClass(const Json& component) const {
 ObjectSpec SceneCompiler::compileObject(const Json& object, int scope, int depth) {
     PrefabGuard inPrefab(*this, object);
     ObjectSpec plan;
-    plan.slot = objectSlots_.take(object);
+    const int* slot = objectSlots_.take(object);
+    if (!slot) fail(object, "the object was not seen when the ids were collected");
+    plan.slot = *slot;
     auto text = [&](const char* key, std::string& into) {
         const Json* value = member(object, key);
         if (!value) return;
@@ -390,9 +392,10 @@ ObjectSpec SceneCompiler::compileObject(const Json& object, int scope, int depth
 
 ComponentSpec SceneCompiler::compileComponent(const Json& component, int scope) {
     ComponentSpec plan;
-    const ComponentSlot& found = componentSlots_.take(component);
-    plan.type = found.type;
-    plan.slot = found.slot;
+    const ComponentSlot* found = componentSlots_.take(component);
+    if (!found) fail(component, "the component was not seen when the ids were collected");
+    plan.type = found->type;
+    plan.slot = found->slot;
     if (const Json* enabled = member(component, "enabled")) {
         if (!enabled->is_boolean())
             fail(*enabled, "wrong type: expected a boolean, got " + describe(*enabled));

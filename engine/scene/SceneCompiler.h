@@ -124,7 +124,7 @@ class SceneCompiler {
     struct InOrder {
         std::vector<std::pair<const Json*, T>> found;
         size_t next = 0;
-        const T& take(const Json& node);
+        const T* take(const Json& node);  ///< null when the first pass did not meet the node
     };
     std::span<const std::pair<int, const TypeInfo*>> componentsOf(const Declared& object) const;
 

@@ -39,7 +39,9 @@ std::unique_ptr<World> WorldFactory::create(Prefs* prefs, const SceneIndex& inde
     // Input first: the UI events of a frame read the touches sampled in it.
     Input::of(*world);
     EventSystem::of(*world);
-    world->addSystem<PhysicsWorld>();
+    // The game's physics setting: ray casts pass through trigger volumes, so an invisible zone
+    // never hides what lies behind it (the look ray's prompts, a marker's line of sight).
+    world->addSystem<PhysicsWorld>().setQueriesHitTriggers(false);
     world->addSystem<Navigation>();
     AnimationSystem::of(*world);
     AudioSystem::of(*world);

@@ -100,6 +100,13 @@ GameObject* EventSystem::topmostTargetAt(const World& world, Vec2 point) const {
     return best;
 }
 
+bool EventSystem::tapReaches(const World& world, const GameObject& object, Vec2 screenPoint) const {
+    const GameObject* top = topmostTargetAt(world, screenPoint);
+    for (const Transform* t = top ? &top->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &object) return true;
+    return false;
+}
+
 bool EventSystem::press(World& world, GameObject& object) {
     if (!takesTaps(object)) return false;
     Input::of(world).tap(object.getComponent<RectTransform>()->screenRect().center());

@@ -28,6 +28,9 @@ class EventSystem : public System {
 
     /// The topmost object under a screen point that takes taps now (visible, interactable), or null.
     GameObject* topmostTargetAt(const World& world, Vec2 screenPoint) const;
+    /// True when a tap at a screen point would land on the object: it, or an element inside it,
+    /// is the topmost target there (nothing drawn over it takes the tap first).
+    bool tapReaches(const World& world, const GameObject& object, Vec2 screenPoint) const;
     /// The screen rectangle of an object's UI element, or nothing when it has no RectTransform.
     static std::optional<ScreenRect> screenRectOf(const GameObject& object);
     /// True when the object would take a tap: active, with an enabled and interactable

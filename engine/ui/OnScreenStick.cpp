@@ -68,8 +68,29 @@ void OnScreenStick::onDisable() {
     if (finger_ != kNoFinger) letGo();
 }
 
+void OnScreenStick::holdByKeys(Vec2 push) {
+    const RectTransform* base = background.get();
+    if (push == Vec2(0.f) || !base || !isActiveAndEnabled()) {
+        if (heldByKeys()) letGo();
+        return;
+    }
+    const PointerEvent landing{base->screenRect().center(), kKeysFinger};
+    if (finger_ == kNoFinger) {
+        finger_ = kKeysFinger;
+        keyPush_ = Vec2(0.f);
+        pressed(landing);
+    }
+    if (!heldByKeys() || push == keyPush_) return;
+    // Each new push is measured from where the base is now: a floating base that has followed
+    // the thumb is met at the same reach, so the walk keeps its speed.
+    keyPush_ = push;
+    const float scale = base->scaleFactor();
+    follow({landing.position + push * keyReach() * radius() * scale, kKeysFinger});
+}
+
 void OnScreenStick::letGo() {
     finger_ = kNoFinger;
+    keyPush_ = Vec2(0.f);
     input_ = Vec2(0.f);
     placeHandle();
     released();

@@ -23,7 +23,8 @@ struct ChoiceNames<StickAxes> {
 
 /// A virtual joystick. input() is the displacement in stick radii, each axis -1 to 1, after
 /// the axis options, the dead zone and the rim. It follows the one finger that landed on it
-/// and lets go when that finger lifts or when the stick is hidden or switched off.
+/// and lets go when that finger lifts or when the stick is hidden or switched off. Desktop
+/// keys can hold it as a thumb would, through holdByKeys.
 class OnScreenStick : public Component, public PointerHandler {
     NW_COMPONENT(OnScreenStick)
   public:
@@ -51,6 +52,14 @@ class OnScreenStick : public Component, public PointerHandler {
     /// Lets go of a finger it holds, as if it lifted.
     void onDisable() override;
 
+    /// Holds the stick as a thumb pushed by `push` radii from the base's centre would (x right,
+    /// y forward; length 1 reaches the rim), with no finger on the screen: for desktop keys.
+    /// A new push lands or moves that thumb; (0, 0) lifts it. A stick held by a finger, hidden
+    /// or switched off ignores the keys.
+    void holdByKeys(Vec2 push);
+    /// True while the keys hold the stick.
+    bool heldByKeys() const { return finger_ == kKeysFinger; }
+
   protected:
     /// Works out the input from the finger's offset: m its length in radii, direction its unit
     /// direction, radius the stick's radius. The base's rule: nothing inside the dead zone,
@@ -62,6 +71,8 @@ class OnScreenStick : public Component, public PointerHandler {
     virtual void released() {}
     /// Puts the base's centre on a screen point.
     void moveBaseTo(Vec2 screenPoint);
+    /// How many radii a push of length 1 by the keys carries the thumb from the base's centre.
+    virtual float keyReach() const { return 1.f; }
 
     Vec2 input_{0.f};
 
@@ -72,7 +83,9 @@ class OnScreenStick : public Component, public PointerHandler {
     void letGo();
 
     static constexpr int kNoFinger = -1;
-    int finger_ = kNoFinger;  // the finger that holds the stick
+    static constexpr int kKeysFinger = -2;  // the keys' thumb: never a real finger's id
+    int finger_ = kNoFinger;                // the finger that holds the stick
+    Vec2 keyPush_{0.f};                     // the push the keys' thumb stands at
 };
 
 }  // namespace engine

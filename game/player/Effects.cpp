@@ -50,8 +50,9 @@ void Effects::update() {
 float Effects::nearestEnemyDistance() const {
     float nearest = std::numeric_limits<float>::max();
     const engine::Vec3 here = transform().position();
+    // A ghost switched off (gone for this stage) is not near, wherever it was left standing.
     for (const engine::ObjectRef& enemy : enemies)
-        if (const engine::GameObject* e = enemy.get())
+        if (const engine::GameObject* e = enemy.get(); e && e->activeInHierarchy())
             nearest = std::min(nearest, glm::length(e->transform().position() - here));
     return nearest;
 }

@@ -26,7 +26,7 @@ class Effects : public engine::Component {
     std::shared_ptr<engine::DigitalGlitch> digitalGlitch;
     /// The post-processing volume that holds the glitch effect.
     engine::Ref<engine::Volume> volume;
-    /// The ghosts to watch; empty entries are skipped.
+    /// The ghosts to watch; empty entries and ghosts switched off are skipped.
     std::vector<engine::ObjectRef> enemies;
     /// Distance for the frightened breathing and the heartbeat.
     float detectionRange = 5.f;

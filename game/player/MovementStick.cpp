@@ -55,6 +55,10 @@ void MovementStick::handleInput(float magnitude, engine::Vec2 direction, engine:
     }
 }
 
+float MovementStick::keyReach() const {
+    return isDynamic ? moveThreshold + 1.f : 1.f;
+}
+
 void MovementStick::released() {
     showBase(false);
     difference = engine::Vec2(0.f);

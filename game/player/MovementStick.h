@@ -27,6 +27,8 @@ class MovementStick : public engine::OnScreenStick {
     void handleInput(float magnitude, engine::Vec2 direction, engine::Vec2 radius) override;
     void pressed(const engine::PointerEvent& event) override;
     void released() override;
+    /// A floating stick hands on only what lies past its threshold: the keys push one radius past it.
+    float keyReach() const override;
 
   private:
     void showBase(bool shown);

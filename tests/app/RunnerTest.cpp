@@ -163,7 +163,8 @@ TEST_F(RunnerView, UnknownNameIsAScriptErrorAndAHiddenWidgetFailsThePress) {
 
 constexpr int kWalk = 3;
 
-// expect field reads the first component with that field: a number within 1e-4, a bool, a text.
+// expect field reads the first component with that field: a number within 1e-4, a bool, a text;
+// a dotted field reads through an asset.
 TEST_F(RunnerView, ExpectFieldReadsAComponentsFieldByItsSceneName) {
     struct Case {
         const char* script;
@@ -177,7 +178,12 @@ TEST_F(RunnerView, ExpectFieldReadsAComponentsFieldByItsSceneName) {
           Case{"expect field Player PauseRotate 0\n", app::Runner::kFailed},
           Case{"expect field Player cameraTarget Eyes\n", app::Runner::kFailed},
           Case{"expect field Player nothing 1\n", app::Runner::kFailed},
-          Case{"expect field Nobody moveSpeed 2\n", app::Runner::kBadInput}}) {
+          Case{"expect field Nobody moveSpeed 2\n", app::Runner::kBadInput},
+          // A dotted field reads through the asset a component holds (the first renderer's material).
+          Case{"expect field Lamp material.patternScale 2.5\n", app::Runner::kOk},
+          Case{"expect field Lamp material.patternScale 1\n", app::Runner::kFailed},
+          Case{"expect field Lamp material.nothing 1\n", app::Runner::kFailed},
+          Case{"expect field Lamp shape.size 1\n", app::Runner::kFailed}}) {
         SCOPED_TRACE(c.script);
         EXPECT_EQ(run(c.script, 1.f / 60.f, 3), c.exit);
         TearDown();

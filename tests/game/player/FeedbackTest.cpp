@@ -225,6 +225,21 @@ INSTANTIATE_TEST_SUITE_P(Distances, Bands,
                                            BandCase{"NoGhostListed", -1, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A ghost that the stage switched off frightens no one, however close it was left; shown again,
+// it counts again.
+TEST_F(EffectsTest, ASwitchedOffGhostIsNotNear) {
+    ghost->transform().setPosition({0, 0, 1});
+    ghost->setActive(false);
+    world.step();
+    EXPECT_EQ(breath->clip, calm);
+    EXPECT_FLOAT_EQ(glitch(), 0.f);
+    EXPECT_FALSE(glitchSound->isPlaying());
+    ghost->setActive(true);
+    world.step();
+    EXPECT_EQ(breath->clip, scared);
+    EXPECT_FLOAT_EQ(glitch(), 0.1f);
+}
+
 TEST_F(EffectsTest, StartsCalmAndALongClipIsNotRestartedEveryFrame) {
     EXPECT_EQ(breath->clip, calm);
     ghost->transform().setPosition({0, 0, 3});

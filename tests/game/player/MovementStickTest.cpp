@@ -167,3 +167,60 @@ TEST_F(MovementStickTest, ASceneLoadWhileTheStickIsHeldTearsItDownCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Desktop keys hold the stick as a thumb would: at full push the walk is one radius (fixed)
+// or one radius past the threshold (floating), a diagonal splits it, and a release resets it.
+TEST_F(MovementStickTest, KeysPushTheStickInBothModes) {
+    for (const bool dynamic : {false, true}) {
+        SCOPED_TRACE(dynamic ? "floating" : "fixed");
+        build(dynamic, 1.5f);
+        stick->holdByKeys({0, 1});
+        EXPECT_TRUE(stick->heldByKeys());
+        EXPECT_TRUE(near(stick->difference, Vec2(0, 50))) << "forward, a radius of (100, 50)";
+        EXPECT_TRUE(baseShown());
+        world.stepFrames(3);
+        stick->holdByKeys({0, 1});  // the same keys, frame after frame
+        EXPECT_TRUE(near(stick->difference, Vec2(0, 50))) << "a held push keeps the walk";
+        const Vec2 d = glm::normalize(Vec2(1, 1));
+        stick->holdByKeys(d);
+        EXPECT_TRUE(near(stick->difference, d * Vec2(100, 50)));
+        if (!dynamic) {
+            EXPECT_TRUE(near(stick->input(), d)) << "the handle shows the push";
+        }
+        stick->holdByKeys({0, 0});
+        EXPECT_FALSE(stick->heldByKeys());
+        EXPECT_TRUE(near(stick->difference, Vec2(0)));
+        EXPECT_TRUE(near(stick->input(), Vec2(0)));
+        EXPECT_FALSE(baseShown());
+    }
+}
+
+TEST_F(MovementStickTest, KeysGiveWayToAFingerAndToAHiddenStick) {
+    build(false);
+    const int finger = input->touchDown({300, 300});
+    world.step();
+    moveTo(finger, {350, 300});
+    stick->holdByKeys({0, 1});
+    EXPECT_FALSE(stick->heldByKeys());
+    EXPECT_TRUE(near(stick->difference, Vec2(50, 0))) << "the finger keeps the stick";
+    input->touchUp(finger);
+    world.step();
+
+    stick->holdByKeys({0, 1});
+    const int late = input->touchDown({300, 300});
+    world.step();
+    moveTo(late, {400, 300});
+    EXPECT_TRUE(near(stick->difference, Vec2(0, 50))) << "a finger does not take over from the keys";
+    input->touchUp(late);
+    world.step();
+
+    stick->gameObject().setActive(false);
+    EXPECT_TRUE(near(stick->difference, Vec2(0))) << "hiding lets the keys go";
+    stick->holdByKeys({1, 0});
+    EXPECT_FALSE(stick->heldByKeys());
+    EXPECT_TRUE(near(stick->difference, Vec2(0)));
+}
+
+}  // namespace
