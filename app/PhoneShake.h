@@ -16,6 +16,9 @@ namespace app {
 /// Plays a shake into the input's acceleration, one reading per frame.
 class PhoneShake {
   public:
+    /// How long a shake lasts unless told otherwise (the runner's `shake`, the Q key).
+    static constexpr int kDefaultFrames = 10;
+
     /// Starts a shake of this many frames (non-positive: none), replacing one in progress.
     void start(int frames) { framesLeft_ = frames > 0 ? frames : 0; }
     /// Drops a shake in progress without the rest under gravity (a new world takes over).

@@ -12,7 +12,6 @@ namespace app {
 
 namespace {
 
-constexpr int kShakeFrames = 10;
 constexpr int kActionButtons = 10;
 
 }  // namespace
@@ -23,7 +22,7 @@ bool KeyActions::keyDown(engine::World& world, std::string_view key) {
     if (key == "tab") return pressBoundTo(world, "ShowInventory");
     if (key == "escape") return pressBoundTo(world, "Accesssettings");
     if (key == "q") {
-        shake_.start(kShakeFrames);
+        shake_.start(PhoneShake::kDefaultFrames);
         return true;
     }
     return false;
