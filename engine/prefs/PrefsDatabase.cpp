@@ -16,6 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// By default SQLite's page cache takes 20 pages at once for each connection and writes into
+// every one of them (about 90 KB, all touched); a store of a few dozen keys needs a handful.
+// Pages are taken one at a time instead. This only works before SQLite starts (a test that
+// registered its VFS first has started it): then the call is refused and nothing changes.
+void takeCachePagesOneByOne() {
+    static const int configured = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+    (void)configured;
+}
+
 // "NWpf": marks a file as this game's preference store.
 constexpr int kApplicationId = 0x4E577066;
 constexpr int kBusyTimeoutMs = 1000;
@@ -132,6 +141,7 @@ bool decodeRow(sqlite3_stmt* row, PrefsEntry& entry, std::string& error) {
 }  // namespace
 
 PrefsDatabase::OpenResult PrefsDatabase::open(const std::string& path, Mode mode, Sync sync) {
+    takeCachePagesOneByOne();
     std::error_code ec;
     const bool exists = fs::exists(path, ec);
     if (exists && fs::is_directory(path, ec)) return failure(Status::Failed, "it is a folder");
