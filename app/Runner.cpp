@@ -166,7 +166,7 @@ Runner::Outcome Runner::restart(const ScriptCommand& c) {
     prefs_ = openStoreFile(path);
     if (!prefs_) return fail(c, kBadInput, "cannot open the preference store " + path + " again");
     fingers_.clear();
-    shakeFramesLeft_ = 0;
+    shake_.stop();
     createWorld();
     event("restart");
     world_->startAt(c.number);
@@ -240,13 +240,7 @@ Runner::Outcome Runner::step(int frames) {
             event("stopped at the frame limit of " + std::to_string(*options_.frames));
             return kFailed;
         }
-        if (shakeFramesLeft_ > 0) {
-            // Alternate hard jolts while shaking, then rest under gravity.
-            --shakeFramesLeft_;
-            input.setAcceleration(shakeFramesLeft_ % 2 ? engine::Vec3(3.f, 0.f, 0.f)
-                                                       : engine::Vec3(-3.f, 0.f, 0.f));
-            if (shakeFramesLeft_ == 0) input.setAcceleration(engine::Vec3(0.f, -1.f, 0.f));
-        }
+        shake_.beforeFrame(input);
         if (stopped()) return kFailed;
         world_->step();
         afterFrame();
@@ -459,7 +453,7 @@ Runner::Outcome Runner::execute(const ScriptCommand& c) {
             input.keyTap(c.name);
             return std::nullopt;
         case Kind::Shake:
-            shakeFramesLeft_ = c.number;
+            shake_.start(c.number);
             return std::nullopt;
         case Kind::Restart:
             return restart(c);

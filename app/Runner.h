@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PhoneShake.h"
 #include "app/RunOptions.h"
 #include "app/Script.h"
 #include "engine/core/TemporaryFolder.h"
@@ -86,7 +87,7 @@ class Runner {
     size_t logChecked_ = 0;  // lines before this were seen by an earlier `expect log`
     std::optional<int> stage_;
     std::string contentError_;
-    int shakeFramesLeft_ = 0;
+    PhoneShake shake_;
     bool quit_ = false;                           // the game asked to quit
     bool outputLost_ = false;                     // the printed road has nowhere to go (a closed pipe)
     std::vector<std::pair<int, int>> fingers_;    // script touch id, finger id

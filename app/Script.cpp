@@ -9,6 +9,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "app/PhoneShake.h"
+
 namespace app {
 
 namespace {
@@ -308,7 +310,7 @@ ScriptCommand parseLine(const std::vector<std::pair<std::string, bool>>& w) {
     } else if (verb == "shake") {
         expectCount(w, 1, 2, "shake [N]");
         c.kind = Kind::Shake;
-        c.number = w.size() == 2 ? toInt(w[1].first, "shake") : 10;
+        c.number = w.size() == 2 ? toInt(w[1].first, "shake") : PhoneShake::kDefaultFrames;
         if (c.number < 1) throw LineFault{"shake needs 1 frame or more"};
     } else if (verb == "pref") {
         expectCount(w, 5, 5, "pref set KEY int|float VALUE");

@@ -12,7 +12,6 @@ namespace app {
 
 namespace {
 
-constexpr int kShakeFrames = 10;
 constexpr int kActionButtons = 10;
 
 }  // namespace
@@ -23,19 +22,14 @@ bool KeyActions::keyDown(engine::World& world, std::string_view key) {
     if (key == "tab") return pressBoundTo(world, "ShowInventory");
     if (key == "escape") return pressBoundTo(world, "Accesssettings");
     if (key == "q") {
-        shakeFramesLeft_ = kShakeFrames;
+        shake_.start(PhoneShake::kDefaultFrames);
         return true;
     }
     return false;
 }
 
 void KeyActions::beforeFrame(engine::World& world) {
-    if (shakeFramesLeft_ <= 0) return;
-    // Alternate hard jolts, then rest under gravity, as a shaken phone reads.
-    --shakeFramesLeft_;
-    engine::Input& input = engine::Input::of(world);
-    input.setAcceleration(shakeFramesLeft_ % 2 ? engine::Vec3(3.f, 0.f, 0.f) : engine::Vec3(-3.f, 0.f, 0.f));
-    if (shakeFramesLeft_ == 0) input.setAcceleration(engine::Vec3(0.f, -1.f, 0.f));
+    if (shake_.shaking()) shake_.beforeFrame(engine::Input::of(world));
 }
 
 bool KeyActions::pressBoundTo(engine::World& world, std::string_view operation) {

@@ -13,6 +13,8 @@
 
 #include <string_view>
 
+#include "app/PhoneShake.h"
+
 namespace engine {
 class GameObject;
 class World;
@@ -32,7 +34,7 @@ class KeyActions {
     static bool pressBoundTo(engine::World& world, std::string_view operation);
     static bool pressMainAction(engine::World& world);
     static bool reachable(engine::World& world, const engine::GameObject& button);
-    int shakeFramesLeft_ = 0;
+    PhoneShake shake_;
 };
 
 }  // namespace app

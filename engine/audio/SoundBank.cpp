@@ -1,8 +1,10 @@
 #include "engine/audio/SoundBank.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/World.h"
@@ -17,37 +19,62 @@ struct Fault {
     std::string place, reason;
 };
 
-float number(const Json& o, const char* key, float fallback, const std::string& place, float least,
-             float most) {
-    if (!o.contains(key)) return fallback;
-    const Json& v = o[key];
-    if (!v.is_number()) throw Fault{place + "/" + key, "expected a number"};
-    const double d = v.get<double>();
+// Where in the file a value sits: "/sounds/I" or "/sounds/I/layers/K". Made into text only
+// when a fault is reported, so a sound file without faults builds no strings for it.
+struct Place {
+    size_t sound = 0;
+    std::optional<size_t> layer;
+
+    std::string text() const {
+        std::string t = "/sounds/" + std::to_string(sound);
+        if (layer) t += "/layers/" + std::to_string(*layer);
+        return t;
+    }
+    std::string at(std::string_view key) const { return text() + "/" + std::string(key); }
+};
+
+const Json* member(const Json& o, const char* key) {
+    const auto it = o.find(key);
+    return it == o.end() ? nullptr : &*it;
+}
+
+float number(const Json& o, const char* key, float fallback, const Place& place, float least, float most) {
+    const Json* v = member(o, key);
+    if (!v) return fallback;
+    if (!v->is_number()) throw Fault{place.at(key), "expected a number"};
+    const double d = v->get<double>();
     if (!std::isfinite(d) || d < least || d > most)
-        throw Fault{place + "/" + key,
-                    "out of range " + std::to_string(least) + " to " + std::to_string(most)};
+        throw Fault{place.at(key), "out of range " + std::to_string(least) + " to " + std::to_string(most)};
     return static_cast<float>(d);
 }
 
-Wave wave(const Json& o, const std::string& place) {
-    const std::string w = o.value("wave", std::string("sine"));
+Wave wave(const Json& o, const Place& place) {
+    const Json* v = member(o, "wave");
+    if (!v) return Wave::Sine;
+    // A wave that is not text is a type fault of the JSON, reported as get() words it.
+    if (!v->is_string()) (void)v->get<std::string>();
+    const std::string& w = v->get_ref<const std::string&>();
     if (w == "sine") return Wave::Sine;
     if (w == "square") return Wave::Square;
     if (w == "saw") return Wave::Saw;
     if (w == "noise") return Wave::Noise;
-    throw Fault{place + "/wave", "expected sine, square, saw or noise, got \"" + w + "\""};
+    throw Fault{place.at("wave"), "expected sine, square, saw or noise, got \"" + w + "\""};
 }
 
-void onlyKeys(const Json& o, std::initializer_list<const char*> keys, const std::string& place) {
+void onlyKeys(const Json& o, std::initializer_list<std::string_view> keys, const std::string& place) {
     if (!o.is_object()) throw Fault{place, "expected an object"};
-    for (const auto& [key, value] : o.items()) {
-        bool known = false;
-        for (const char* k : keys) known = known || key == k;
-        if (!known) throw Fault{place + "/" + key, "unknown key"};
-    }
+    for (const auto& [key, value] : o.items())
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            throw Fault{place + "/" + key, "unknown key"};
 }
 
-SoundLayer layer(const Json& o, const std::string& place) {
+void onlyKeys(const Json& o, std::initializer_list<std::string_view> keys, const Place& place) {
+    if (!o.is_object()) throw Fault{place.text(), "expected an object"};
+    for (const auto& [key, value] : o.items())
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) throw Fault{place.at(key), "unknown key"};
+}
+
+SoundLayer layer(const Json& o, const Place& place) {
     onlyKeys(o,
              {"wave", "frequency", "sweep", "gain", "start", "duration", "attack", "decay", "repeat",
               "lowpass", "tremolo", "vibrato"},
@@ -94,22 +121,24 @@ bool SoundBank::parse(std::string_view text, const std::string& shownName, std::
         const Json& sounds = root.at("sounds");
         if (!sounds.is_array()) throw Fault{"/sounds", "expected a list"};
         for (size_t i = 0; i < sounds.size(); ++i) {
-            const std::string place = "/sounds/" + std::to_string(i);
+            const Place place{i, std::nullopt};
             const Json& s = sounds[i];
             onlyKeys(s, {"name", "length", "loops", "layers"}, place);
             SoundRecipe r;
-            if (!s.contains("name") || !s["name"].is_string() || s["name"].get<std::string>().empty())
-                throw Fault{place + "/name", "expected a name"};
-            r.name = s["name"].get<std::string>();
+            const Json* name = member(s, "name");
+            if (!name || !name->is_string() || name->get_ref<const std::string&>().empty())
+                throw Fault{place.at("name"), "expected a name"};
+            r.name = name->get_ref<const std::string&>();
             r.length = number(s, "length", 0.f, place, 0.01f, 600.f);
-            if (!s.contains("length")) throw Fault{place + "/length", "expected the clip's length"};
+            if (!member(s, "length")) throw Fault{place.at("length"), "expected the clip's length"};
             r.loops = s.value("loops", false);
-            if (s.contains("layers")) {
-                if (!s["layers"].is_array()) throw Fault{place + "/layers", "expected a list"};
-                for (size_t k = 0; k < s["layers"].size(); ++k)
-                    r.layers.push_back(layer(s["layers"][k], place + "/layers/" + std::to_string(k)));
+            if (const Json* layers = member(s, "layers")) {
+                if (!layers->is_array()) throw Fault{place.at("layers"), "expected a list"};
+                r.layers.reserve(layers->size());
+                for (size_t k = 0; k < layers->size(); ++k)
+                    r.layers.push_back(layer((*layers)[k], Place{i, k}));
             }
-            if (parsed.count(r.name)) throw Fault{place + "/name", "duplicate name \"" + r.name + "\""};
+            if (parsed.count(r.name)) throw Fault{place.at("name"), "duplicate name \"" + r.name + "\""};
             parsed.emplace(r.name, std::move(r));
         }
     } catch (const Json::exception& e) {

@@ -1,7 +1,6 @@
 #include "engine/nav/Navigation.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -30,32 +29,16 @@ bool isLevelGeometry(const Collider& c) {
            !dynamic_cast<const CharacterController*>(&c) && !isMovable(c);
 }
 
-// Appends the collider's box (the bounding box for round shapes) as 12 outward-facing triangles.
-void appendBox(const Collider& c, std::vector<float>& vertices, std::vector<int>& triangles) {
+// The collider's box (the bounding box for round shapes) in world space.
+void addBox(const Collider& c, LevelBoxes& boxes) {
     const Transform& t = c.transform();
     const Vec3 half = c.halfExtents();
-    std::array<Vec3, 8> corner;
+    LevelBoxes::Corners corner;
     for (int i = 0; i < 8; ++i) {
         const Vec3 sign((i & 1) ? 1.f : -1.f, (i & 2) ? 1.f : -1.f, (i & 4) ? 1.f : -1.f);
         corner[static_cast<size_t>(i)] = t.transformPoint(c.center + half * sign);
     }
-    const Vec3 middle = t.transformPoint(c.center);
-    const int base = static_cast<int>(vertices.size() / 3);
-    for (const Vec3& p : corner) vertices.insert(vertices.end(), {p.x, p.y, p.z});
-    for (int axis = 0; axis < 3; ++axis) {
-        const int bit = 1 << axis, u = 1 << ((axis + 1) % 3), v = 1 << ((axis + 2) % 3);
-        for (int side : {0, bit}) {
-            // The face's corners in order round the quad.
-            const std::array<int, 4> q = {side, side | u, side | u | v, side | v};
-            const Vec3 a = corner[static_cast<size_t>(q[0])], b = corner[static_cast<size_t>(q[1])],
-                       d = corner[static_cast<size_t>(q[2])];
-            const Vec3 faceMiddle = (a + d) * 0.5f;
-            const bool outward = glm::dot(glm::cross(b - a, d - a), faceMiddle - middle) >= 0.f;
-            const std::array<int, 6> tri = outward ? std::array<int, 6>{q[0], q[1], q[2], q[0], q[2], q[3]}
-                                                   : std::array<int, 6>{q[0], q[2], q[1], q[0], q[3], q[2]};
-            for (int k : tri) triangles.push_back(base + k);
-        }
-    }
+    boxes.add(corner, t.transformPoint(c.center));
 }
 
 NavMeshSettings settingsOf(const NavMeshSurface& s) {
@@ -78,17 +61,19 @@ bool Navigation::build(World& world) {
     for (NavMeshObstacle* o : obstacles_) o->forget();
     const std::vector<NavMeshSurface*> surfaces = world.findAll<NavMeshSurface>();
     if (surfaces.empty()) return false;
-    vertices_.clear();
-    triangles_.clear();
+    boxes_.clear();
     for (Collider* c : world.findAll<Collider>()) {
         if (!isLevelGeometry(*c)) continue;
         const bool inSurface = std::any_of(surfaces.begin(), surfaces.end(), [c](const NavMeshSurface* s) {
             return s->isActiveAndEnabled() && c->transform().isChildOf(s->transform());
         });
-        if (inSurface) appendBox(*c, vertices_, triangles_);
+        if (inSurface) addBox(*c, boxes_);
     }
     std::string error;
     settings_ = settingsOf(*surfaces.front());
+    vertices_.clear();
+    triangles_.clear();
+    boxes_.write(settings_.cellSize, true, vertices_, triangles_);
     if (!mesh_->build(vertices_, triangles_, settings_, error)) {
         Log::write("navigation mesh of scene " + std::to_string(world.sceneIndex()) + " not built: " + error);
         return false;

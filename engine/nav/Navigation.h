@@ -8,6 +8,7 @@
 
 #include "engine/core/System.h"
 #include "engine/nav/AgentAvoidance.h"
+#include "engine/nav/LevelBoxes.h"
 #include "engine/nav/NavMesh.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ class Navigation : public System {
     NavMeshSettings settings_;
     bool pendingTiles_ = false;  ///< tiles touched by obstacles still to rebuild
     std::uint64_t meshChanges_ = 1;
+    LevelBoxes boxes_;  ///< the level geometry of the last build
     std::vector<float> vertices_;
     std::vector<int> triangles_;
 };

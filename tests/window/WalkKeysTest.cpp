@@ -24,24 +24,18 @@
 #include "engine/ui/RectTransform.h"
 #include "game/items/DisplayInventory.h"
 #include "game/player/MovementStick.h"
+#include "tests/window/WindowTest.h"
 
 namespace {
 
 constexpr glm::ivec2 kSize{640, 360};
 constexpr int kHome = 3;
 
-class WalkKeysTest : public ::testing::Test {
+class WalkKeysTest : public windowtest::WindowTest {
   protected:
+    WalkKeysTest() : WindowTest("nightward-walk-keys-test") {}
     void SetUp() override {
-        engine::Log::clear();
-        std::string error;
-        app::WindowOptions options;
-        options.size = kSize;
-        window = app::GameWindow::open(options, error);
-        ASSERT_TRUE(window) << error;
-        ASSERT_TRUE(renderer.init(engine::FontLibrary::defaultPath(), error)) << error;
-        prefs = engine::Prefs::open(folder.file("prefs.db"));
-        ASSERT_TRUE(prefs);
+        ASSERT_NO_FATAL_FAILURE(openWindow(kSize));
         prefs->setInt("Progressing", 1);
         engine::LoadError loadError;
         ASSERT_TRUE(index.load(std::string(NW_SOURCE_DIR) + "/content/scenes/index.json", loadError))
@@ -58,13 +52,6 @@ class WalkKeysTest : public ::testing::Test {
         ASSERT_TRUE(camera);
         stick = world->findFirst<game::MovementStick>();
         ASSERT_TRUE(stick);
-    }
-    void TearDown() override {
-        game.reset();
-        world.reset();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) ASSERT_TRUE(game->frame());
     }
     // Plays until `seconds` of game time have passed (the window runs in real time).
     void playFor(float seconds) {
@@ -92,13 +79,7 @@ class WalkKeysTest : public ::testing::Test {
     }
     engine::Vec2 handleOffset() const { return stick->handle.get()->anchoredPosition; }
 
-    engine::TemporaryFolder folder{"nightward-walk-keys-test"};
-    std::unique_ptr<app::GameWindow> window;
-    engine::FrameRenderer renderer;
-    std::unique_ptr<engine::Prefs> prefs;
     engine::SceneIndex index;
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<app::WindowGame> game;
     engine::Camera* camera = nullptr;
     game::MovementStick* stick = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Texts.h"
+#include "tests/window/WindowTest.h"
 
 namespace windowtest {
 
@@ -45,18 +46,11 @@ namespace {
 
 constexpr glm::ivec2 kSize{640, 360};
 
-class WindowGameTest : public ::testing::Test {
+class WindowGameTest : public WindowTest {
   protected:
+    WindowGameTest() : WindowTest("nightward-window-test") {}
     void SetUp() override {
-        engine::Log::clear();
-        std::string error;
-        app::WindowOptions options;
-        options.size = kSize;
-        window = app::GameWindow::open(options, error);
-        ASSERT_TRUE(window) << error;
-        ASSERT_TRUE(renderer.init(engine::FontLibrary::defaultPath(), error)) << error;
-        prefs = engine::Prefs::open(folder.file("prefs.db"));
-        ASSERT_TRUE(prefs);
+        ASSERT_NO_FATAL_FAILURE(openWindow(kSize));
         world = std::make_unique<engine::World>(prefs.get());
         engine::Input::of(*world).setScreenSize(glm::vec2(kSize));
         engine::EventSystem::of(*world);
@@ -75,10 +69,6 @@ class WindowGameTest : public ::testing::Test {
         game = std::make_unique<app::WindowGame>(*window, *world, renderer);
         frames(3);  // the window settles (its own focus events come and go)
     }
-    void TearDown() override {
-        game.reset();
-        world.reset();
-    }
     engine::GameObject& addButton(engine::GameObject& canvas, const char* operation, glm::vec2 at) {
         engine::GameObject& o = world->createObject(std::string("Button") + operation, &canvas);
         auto& rect = o.addComponent<engine::RectTransform>();
@@ -91,9 +81,6 @@ class WindowGameTest : public ::testing::Test {
         binding.operation = ClickCounter::staticType().operation(operation);
         b.onClick.push_back(binding);
         return o;
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) ASSERT_TRUE(game->frame());
     }
     // The store as a second process (`nightward prefs`) reads it from disk.
     std::string storeOnDisk() {
@@ -150,12 +137,6 @@ class WindowGameTest : public ::testing::Test {
         push(e);
     }
 
-    engine::TemporaryFolder folder{"nightward-window-test"};
-    std::unique_ptr<app::GameWindow> window;
-    engine::FrameRenderer renderer;
-    std::unique_ptr<engine::Prefs> prefs;
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<app::WindowGame> game;
     ClickCounter* counter = nullptr;
     engine::GameObject* button = nullptr;
 };
