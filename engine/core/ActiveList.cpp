@@ -20,7 +20,8 @@ void ActiveList::insert(Component& component, uint64_t order) {
     }
     members_.insert(members_.begin() + static_cast<std::ptrdiff_t>(at), &component);
     orders_.insert(orders_.begin() + static_cast<std::ptrdiff_t>(at), order);
-    ++insertions_;
+    for (Walk* w = walks_; w; w = w->outer)
+        if (at <= w->at) ++w->at;  // the walk's member moved one place on
 }
 
 void ActiveList::erase(const Component& component, uint64_t order) {
@@ -32,7 +33,7 @@ void ActiveList::erase(const Component& component, uint64_t order) {
 }
 
 void ActiveList::compact() {
-    if (holes_ == 0 || walks_ > 0) return;
+    if (holes_ == 0 || walks_) return;
     size_t kept = 0;
     for (size_t i = 0; i < members_.size(); ++i)
         if (members_[i]) {

@@ -23,31 +23,29 @@ class ActiveList {
     template <class F>
     void forEach(F&& fn) {
         compact();
-        ++walks_;
-        Component* const* members = members_.data();
-        const uint64_t* orders = orders_.data();
-        size_t count = members_.size();
-        uint64_t insertionsSeen = insertions_;
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = members[i];
-            if (!c) continue;
-            const uint64_t order = orders[i];
-            fn(*c);
-            if (insertions_ != insertionsSeen) {  // members were inserted: find this one's place again
-                insertionsSeen = insertions_;
-                i = find(order);
-                members = members_.data();
-                orders = orders_.data();
-                count = members_.size();
-            }
-        }
-        --walks_;
-        compact();
+        Walk walk(*this);
+        for (; walk.at < members_.size(); ++walk.at)
+            if (Component* c = members_[walk.at]) fn(*c);
     }
     /// Number of members.
     size_t size() const { return members_.size() - holes_; }
 
   private:
+    // A walk under way, registered on the list so that an insertion before its place moves the
+    // place along; walks nest, innermost first.
+    struct Walk {
+        ActiveList& list;
+        Walk* outer;
+        size_t at = 0;
+        explicit Walk(ActiveList& l) : list(l), outer(l.walks_) { l.walks_ = this; }
+        ~Walk() {
+            list.walks_ = outer;
+            list.compact();
+        }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+    };
+
     size_t find(uint64_t order) const;
     void compact();
 
@@ -55,8 +53,7 @@ class ActiveList {
     std::vector<Component*> members_;  // null: taken out, until the next compaction
     std::vector<uint64_t> orders_;
     size_t holes_ = 0;
-    int walks_ = 0;            // walks under way: holes stay until the last one ends
-    uint64_t insertions_ = 0;  // counts insertions, so that a walk sees the entries move
+    Walk* walks_ = nullptr;  // walks under way: holes stay until the last one ends
 };
 
 }  // namespace engine
