@@ -7,7 +7,7 @@
 
 namespace engine {
 
-GameObject& SceneBuilder::createTree(const ObjectSpec& plan, World& world, GameObject* parent,
+GameObject& SceneBuilder::createTree(const ObjectPlan& plan, World& world, GameObject* parent,
                                      BuildScope& scope, Created& created) {
     GameObject& object = world.createObject(plan.name, parent);
     object.setTag(plan.tag);
@@ -16,13 +16,13 @@ GameObject& SceneBuilder::createTree(const ObjectSpec& plan, World& world, GameO
     t.setLocalEulerAngles(plan.rotation);
     t.setLocalScale(plan.scale);
     scope.objects[plan.slot] = &object;
-    for (const ComponentSpec& c : plan.components) {
+    for (const ComponentPlan& c : plan.components) {
         Component& component = object.addComponent(c.type->createComponent());
         component.setEnabled(c.enabled);
         scope.components[c.slot] = &component;
         created.emplace_back(&c, &component);
     }
-    for (const ObjectSpec& child : plan.children) createTree(child, world, &object, scope, created);
+    for (const ObjectPlan& child : plan.children) createTree(child, world, &object, scope, created);
     object.setActive(plan.active);
     return object;
 }
@@ -41,7 +41,7 @@ void SceneBuilder::buildScene(const std::shared_ptr<const SceneDescription>& sce
     loaded->setLinks(links);
 
     // Assets exist first (empty), so that components and templates can hold them.
-    for (const AssetSpec& a : scene->assets) {
+    for (const AssetPlan& a : scene->assets) {
         links->assets.push_back(a.type->createAsset());
         links->assets.back()->name = a.name;
     }
@@ -55,7 +55,7 @@ void SceneBuilder::buildScene(const std::shared_ptr<const SceneDescription>& sce
     scope.components.resize(scene->componentCount);
     scope.scene = links.get();
     Created created;
-    for (const ObjectSpec& o : scene->objects) createTree(o, world, nullptr, scope, created);
+    for (const ObjectPlan& o : scene->objects) createTree(o, world, nullptr, scope, created);
     writeValues(created, scope);
     for (size_t i = 0; i < scene->assets.size(); ++i) {
         void* self = scene->assets[i].type->assetSelf(links->assets[i].get());
@@ -65,7 +65,7 @@ void SceneBuilder::buildScene(const std::shared_ptr<const SceneDescription>& sce
     for (Component* c : scope.components) links->components.emplace_back(c);
 }
 
-GameObject* SceneBuilder::buildTemplate(const TemplateSpec& plan, World& world, const SceneLinks* scene) {
+GameObject* SceneBuilder::buildTemplate(const TemplatePlan& plan, World& world, const SceneLinks* scene) {
     BuildScope scope;
     scope.objects.resize(plan.objectCount);
     scope.components.resize(plan.componentCount);

@@ -18,11 +18,11 @@ class SceneBuilder {
     /// Builds the whole scene into the World and records its links for the templates.
     static void buildScene(const std::shared_ptr<const SceneDescription>& scene, World& world);
     /// Builds one copy of a template (creation steps not yet run) and returns its root.
-    static GameObject* buildTemplate(const TemplateSpec& plan, World& world, const SceneLinks* scene);
+    static GameObject* buildTemplate(const TemplatePlan& plan, World& world, const SceneLinks* scene);
 
   private:
-    using Created = std::vector<std::pair<const ComponentSpec*, Component*>>;
-    static GameObject& createTree(const ObjectSpec& plan, World& world, GameObject* parent, BuildScope& scope,
+    using Created = std::vector<std::pair<const ComponentPlan*, Component*>>;
+    static GameObject& createTree(const ObjectPlan& plan, World& world, GameObject* parent, BuildScope& scope,
                                   Created& created);
     static void writeValues(const Created& created, const BuildScope& scope);
 };

@@ -234,7 +234,7 @@ void SceneCompiler::compileRoot(SceneDescription& out) {
     for (const Json& object : objectList) out.objects.push_back(compileObject(object, 0, 0));
     for (const Json& asset : assetList) out.assets.push_back(compileAsset(asset, 0, 0));
     for (size_t k = 0; k < templateList.size(); ++k) {
-        TemplateSpec t;
+        TemplatePlan t;
         t.name = templateList[k]["id"].get<std::string>();
         t.root = compileObject(templateList[k]["object"], static_cast<int>(k) + 1, 0);
         t.objectCount = templateCounts[k].first;
@@ -353,9 +353,9 @@ const TypeInfo& SceneCompiler::componentClass(const Json& component) const {
 
 // ---------------------------------------------------------------- second pass
 
-ObjectSpec SceneCompiler::compileObject(const Json& object, int scope, int depth) {
+ObjectPlan SceneCompiler::compileObject(const Json& object, int scope, int depth) {
     PrefabGuard inPrefab(*this, object);
-    ObjectSpec plan;
+    ObjectPlan plan;
     const int* slot = objectSlots_.take(object);
     if (!slot) fail(object, "the object was not seen when the ids were collected");
     plan.slot = *slot;
@@ -390,8 +390,8 @@ ObjectSpec SceneCompiler::compileObject(const Json& object, int scope, int depth
     return plan;
 }
 
-ComponentSpec SceneCompiler::compileComponent(const Json& component, int scope) {
-    ComponentSpec plan;
+ComponentPlan SceneCompiler::compileComponent(const Json& component, int scope) {
+    ComponentPlan plan;
     const ComponentSlot* found = componentSlots_.take(component);
     if (!found) fail(component, "the component was not seen when the ids were collected");
     plan.type = found->type;
@@ -406,11 +406,11 @@ ComponentSpec SceneCompiler::compileComponent(const Json& component, int scope) 
     return plan;
 }
 
-AssetSpec SceneCompiler::compileAsset(const Json& asset, int scope, int depth) {
+AssetPlan SceneCompiler::compileAsset(const Json& asset, int scope, int depth) {
     checkKeys(asset, {"id", "class", "name", "fields"});
     const Json* cls = member(asset, "class");
     if (!cls || !cls->is_string()) fail(asset, "/class", "an asset needs a class");
-    AssetSpec plan;
+    AssetPlan plan;
     const std::string& name = cls->get_ref<const std::string&>();
     plan.type = TypeRegistry::find(name);
     if (!plan.type) fail(asset, "/class", "unknown class " + inQuotes(name));
@@ -626,7 +626,7 @@ ValueWriter SceneCompiler::compileAssetRef(const FieldType& type, const Json& va
     if (value.is_null()) return [&type](void* field, const BuildScope&) { type.setAsset(field, nullptr); };
     if (value.is_object()) {
         // An asset written in place: a fresh one for every build.
-        auto plan = std::make_shared<AssetSpec>(compileAsset(value, scope, depth + 1));
+        auto plan = std::make_shared<AssetPlan>(compileAsset(value, scope, depth + 1));
         std::shared_ptr<Asset> probe = plan->type->createAsset();
         if (!type.acceptsAsset(probe.get()))
             fail(value, "wrong type: expected " + type.name + ", got an asset of class " + plan->type->name);

@@ -89,9 +89,9 @@ class SceneCompiler {
     void declare(const std::string& id, Declared entry);  ///< id: a text of the document
 
     // Second pass: the plans.
-    ObjectSpec compileObject(const Json& object, int scope, int depth);
-    ComponentSpec compileComponent(const Json& component, int scope);
-    AssetSpec compileAsset(const Json& asset, int scope, int depth);
+    ObjectPlan compileObject(const Json& object, int scope, int depth);
+    ComponentPlan compileComponent(const Json& component, int scope);
+    AssetPlan compileAsset(const Json& asset, int scope, int depth);
     std::vector<FieldValue> compileFields(const TypeInfo& type, const Json& fields, int scope, int depth);
     ValueWriter compileValue(const FieldType& type, const Json& value, int scope, int depth);
     ValueWriter compileScalar(const FieldType& type, const Json& value);

@@ -35,7 +35,7 @@ struct FieldValue {
 };
 
 /// A component to create: its class, enabled flag and field values.
-struct ComponentSpec {
+struct ComponentPlan {
     const TypeInfo* type = nullptr;
     bool enabled = true;
     int slot = 0;  ///< component slot in its scope
@@ -43,7 +43,7 @@ struct ComponentSpec {
 };
 
 /// An object to create with its components and children.
-struct ObjectSpec {
+struct ObjectPlan {
     std::string name;
     std::string tag = "Untagged";
     bool active = true;
@@ -51,21 +51,21 @@ struct ObjectSpec {
     Vec3 rotation{0.f};  ///< degrees
     Vec3 scale{1.f};
     int slot = 0;  ///< object slot in its scope
-    std::vector<ComponentSpec> components;
-    std::vector<ObjectSpec> children;
+    std::vector<ComponentPlan> components;
+    std::vector<ObjectPlan> children;
 };
 
 /// An asset to create: a registered asset class with field values.
-struct AssetSpec {
+struct AssetPlan {
     const TypeInfo* type = nullptr;
     std::string name;
     std::vector<FieldValue> values;
 };
 
 /// A template for objects created at run time: one object tree with its own slots.
-struct TemplateSpec {
+struct TemplatePlan {
     std::string name;
-    ObjectSpec root;
+    ObjectPlan root;
     int objectCount = 0;
     int componentCount = 0;
 };
@@ -74,11 +74,11 @@ struct TemplateSpec {
 struct SceneDescription {
     std::string file;
     std::string name;
-    std::vector<ObjectSpec> objects;      ///< top-level objects
+    std::vector<ObjectPlan> objects;      ///< top-level objects
     int objectCount = 0;                  ///< object slots of the scene scope
     int componentCount = 0;               ///< component slots of the scene scope
-    std::vector<AssetSpec> assets;        ///< named assets, asset slots 0..n-1
-    std::vector<TemplateSpec> templates;  ///< asset slots n.. in order
+    std::vector<AssetPlan> assets;        ///< named assets, asset slots 0..n-1
+    std::vector<TemplatePlan> templates;  ///< asset slots n.. in order
 };
 
 }  // namespace engine

@@ -16,14 +16,14 @@
 namespace engine {
 namespace {
 
-struct BoxSpec {
+struct PlacedBox {
     Vec3 center, size;
     float yawDegrees = 0.f, rollDegrees = 0.f;
 };
 
-LevelBoxes boxesOf(const std::vector<BoxSpec>& specs) {
+LevelBoxes boxesOf(const std::vector<PlacedBox>& placed) {
     LevelBoxes boxes;
-    for (const BoxSpec& b : specs) {
+    for (const PlacedBox& b : placed) {
         const glm::quat turn = glm::angleAxis(glm::radians(b.yawDegrees), Vec3(0, 1, 0)) *
                                glm::angleAxis(glm::radians(b.rollDegrees), Vec3(0, 0, 1));
         LevelBoxes::Corners corners;
@@ -72,7 +72,7 @@ Built build(const LevelBoxes& boxes, bool trim, const NavMeshSettings& settings)
 
 struct Level {
     const char* label;
-    std::vector<BoxSpec> boxes;
+    std::vector<PlacedBox> boxes;
     int undersidesLeftOut;
 };
 
