@@ -9,6 +9,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
 #include "bench/SceneFiles.h"
+#include "bench/ShippedGame.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -173,21 +174,13 @@ void BM_BareVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareVirtualLoop);
 
-const std::filesystem::path kScenes = std::filesystem::path(NW_SOURCE_DIR) / "content/scenes";
+const std::filesystem::path kScenes = bench::kShippedScenes;
 constexpr int kHospital = 4;
 
 // The shipped game on an in-memory store at stage 7, in the hospital.
-struct Hospital {
-    std::unique_ptr<engine::Prefs> prefs = engine::Prefs::inMemory();
-    engine::SceneIndex index;
-    std::unique_ptr<engine::World> world;
-    Hospital() {
-        engine::LoadError error;
-        if (!index.load(kScenes / "index.json", error)) std::abort();
-        prefs->setInt("Progressing", 7);
-        world = engine::WorldFactory::create(prefs.get(), index);
-        if (!world->startAt(kHospital)) std::abort();
-    }
+struct Hospital : bench::ShippedGame {
+    Hospital() : ShippedGame(7, kHospital) {}
+
     // Turns the player so that the view centres an object, as the runner's look does.
     void lookAt(const char* name) {
         engine::GameObject* target = world->findObject(name);

@@ -11,6 +11,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/RatioReporter.h"
+#include "bench/ShippedGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -25,24 +26,15 @@
 
 namespace {
 
-const std::filesystem::path kScenes = std::filesystem::path(NW_SOURCE_DIR) / "content/scenes";
 constexpr int kHome = 3;
 
-struct Home {
-    std::unique_ptr<engine::Prefs> prefs = engine::Prefs::inMemory();
-    engine::SceneIndex index;
-    std::unique_ptr<engine::World> world;
+struct Home : bench::ShippedGame {
     engine::Input* input = nullptr;
     int stickFinger = -1, padFinger = -1;
     engine::Vec2 pad{1300.f, 700.f};
     int frame = 0;
 
-    Home() {
-        engine::LoadError error;
-        if (!index.load(kScenes / "index.json", error)) std::abort();
-        prefs->setInt("Progressing", 1);
-        world = engine::WorldFactory::create(prefs.get(), index);
-        if (!world->startAt(kHome)) std::abort();
+    Home() : ShippedGame(1, kHome) {
         input = &engine::Input::of(*world);
         if (engine::GameObject* panel = world->findObject("StoryPanel")) panel->setActive(false);
         addGhosts();
