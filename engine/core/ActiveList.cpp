@@ -15,15 +15,15 @@ void ActiveList::insert(Component& component, uint64_t order) {
         if (!members_[at]) {
             members_[at] = &component;
             --holes_;
-            ++changes_;
+            stopUnchangedWalks();
         }
         return;
     }
     members_.insert(members_.begin() + static_cast<std::ptrdiff_t>(at), &component);
     orders_.insert(orders_.begin() + static_cast<std::ptrdiff_t>(at), order);
-    ++changes_;
     for (Walk* w = walks_; w; w = w->outer)
         if (at <= w->at) ++w->at;  // the walk's member moved one place on
+    stopUnchangedWalks();
 }
 
 void ActiveList::erase(const Component& component, uint64_t order) {
@@ -32,7 +32,14 @@ void ActiveList::erase(const Component& component, uint64_t order) {
     // A hole keeps the walk's place and the order of the others; it goes at the next compaction.
     members_[at] = nullptr;
     ++holes_;
-    ++changes_;
+    stopUnchangedWalks();
+}
+
+void ActiveList::stopUnchangedWalks() {
+    for (Walk* w = walks_; w; w = w->outer) {
+        w->end = 0;
+        w->changed = true;
+    }
 }
 
 void ActiveList::dropHoles() {
