@@ -24,6 +24,7 @@ class ActiveList {
     void forEach(F&& fn) {
         compact();
         Walk walk(*this);
+        if (holes_ == 0 && walkUnchanged(walk, fn)) return;
         for (; walk.at < members_.size(); ++walk.at)
             if (Component* c = members_[walk.at]) fn(*c);
     }
@@ -46,13 +47,37 @@ class ActiveList {
         Walk& operator=(const Walk&) = delete;
     };
 
+    // The usual walk: no member comes or goes while it runs, so it reads a plain array with no
+    // holes from registers. On the first change it stops past the member it was at and returns
+    // false, and forEach goes on from there reading the list afresh.
+    template <class F>
+    bool walkUnchanged(Walk& walk, F& fn) {
+        const uint64_t changes = changes_;
+        Component* const* members = members_.data();
+        const size_t count = members_.size();
+        for (size_t i = 0; i < count; ++i) {
+            walk.at = i;
+            fn(*members[i]);
+            if (changes_ != changes) {
+                ++walk.at;  // an insertion before the member moved walk.at on with it
+                return false;
+            }
+        }
+        return true;
+    }
+
     size_t find(uint64_t order) const;
-    void compact();
+    // Drops the holes, unless a walk is under way (it would lose its place).
+    void compact() {
+        if (holes_ != 0 && !walks_) dropHoles();
+    }
+    void dropHoles();
 
     // Kept side by side: the walk reads only the members, the search only the orders.
     std::vector<Component*> members_;  // null: taken out, until the next compaction
     std::vector<uint64_t> orders_;
     size_t holes_ = 0;
+    uint64_t changes_ = 0;   // counts insertions and removals: a walk sees that its array moved
     Walk* walks_ = nullptr;  // walks under way: holes stay until the last one ends
 };
 
