@@ -3,6 +3,8 @@
 // with 10,000 inactive objects and 10,000 components of a type no service walks; and heap
 // allocations per frame. Then the biggest shipped scene, the hospital, at the stage where its
 // ghosts still walk: a frame with the look probe on a door, and its load against parsing its JSON.
+// Both loops and the bodies they call start on cache lines (bench/CMakeLists.txt), so that the
+// ratio of the first two does not follow the code layout.
 
 #include <benchmark/benchmark.h>
 

@@ -106,8 +106,7 @@ int main(int argc, char** argv) {
     auto& r = bench::runAll(argc, argv);
     r.ratioAtMost("nav: ten agents' frame / Detour's path queries alone", "BM_TenAgentsFrame",
                   "BM_DetourPathQueries", 1.5);
-    // This run reports in milliseconds (its Unit), so the value is already in ms.
-    const double buildMs = r.nanoseconds("BM_BuildLevelMesh");
+    const double buildMs = r.nanoseconds("BM_BuildLevelMesh") / 1e6;
     if (buildMs > 0) std::printf("mesh build at scene load: %.1f ms\n", buildMs);
     benchmark::Shutdown();
     return 0;

@@ -23,7 +23,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
                 const std::string name = r.benchmark_name();
-                const double ns = r.GetAdjustedRealTime();
+                // In seconds whatever unit the run prints in, so a run shown in us or ms is
+                // still kept in ns.
+                const double ns = r.real_accumulated_time / static_cast<double>(r.iterations) * 1e9;
                 auto [at, fresh] = nanoseconds_.emplace(name, ns);
                 if (!fresh && ns < at->second) at->second = ns;
                 for (const auto& [counterName, value] : r.counters) {

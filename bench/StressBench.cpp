@@ -160,13 +160,8 @@ BENCHMARK(BM_PathQueryIn10000Boxes);
 
 int main(int argc, char** argv) {
     auto& r = bench::runAll(argc, argv);
-    // This run reports in microseconds (its Unit): 2% of 16.7 ms is 334 us.
-    const double frameUs = r.nanoseconds("BM_StressFrame/iterations:1000");
-    if (frameUs > 0) {
-        const double share = frameUs / 16.7e3 * 100.0;
-        r.record("stress: frame of 10,000 boxes, 200 bodies, 50 agents, 500 of each engine type", "<= 2%",
-                 r.format("%.3f%%", share), share <= 2.0);
-    }
+    r.frameShareAtMost("stress: frame of 10,000 boxes, 200 bodies, 50 agents, 500 of each engine type",
+                       "BM_StressFrame/iterations:1000", 2.0);
     r.ratioAtMost("stress: look ray among 10,000 boxes / among 500", "BM_LookRayIn10000Boxes",
                   "BM_LookRayIn500Boxes", 1.2);
     r.ratioAtMost("stress: path query among 10,000 boxes / among 500", "BM_PathQueryIn10000Boxes",

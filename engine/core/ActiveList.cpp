@@ -15,6 +15,7 @@ void ActiveList::insert(Component& component, uint64_t order) {
         if (!members_[at]) {
             members_[at] = &component;
             --holes_;
+            stopUnchangedWalks();
         }
         return;
     }
@@ -22,6 +23,7 @@ void ActiveList::insert(Component& component, uint64_t order) {
     orders_.insert(orders_.begin() + static_cast<std::ptrdiff_t>(at), order);
     for (Walk* w = walks_; w; w = w->outer)
         if (at <= w->at) ++w->at;  // the walk's member moved one place on
+    stopUnchangedWalks();
 }
 
 void ActiveList::erase(const Component& component, uint64_t order) {
@@ -30,10 +32,17 @@ void ActiveList::erase(const Component& component, uint64_t order) {
     // A hole keeps the walk's place and the order of the others; it goes at the next compaction.
     members_[at] = nullptr;
     ++holes_;
+    stopUnchangedWalks();
 }
 
-void ActiveList::compact() {
-    if (holes_ == 0 || walks_) return;
+void ActiveList::stopUnchangedWalks() {
+    for (Walk* w = walks_; w; w = w->outer) {
+        w->end = 0;
+        w->changed = true;
+    }
+}
+
+void ActiveList::dropHoles() {
     size_t kept = 0;
     for (size_t i = 0; i < members_.size(); ++i)
         if (members_[i]) {

@@ -24,6 +24,7 @@ class ActiveList {
     void forEach(F&& fn) {
         compact();
         Walk walk(*this);
+        if (holes_ == 0 && walkUnchanged(walk, fn)) return;
         for (; walk.at < members_.size(); ++walk.at)
             if (Component* c = members_[walk.at]) fn(*c);
     }
@@ -32,11 +33,14 @@ class ActiveList {
 
   private:
     // A walk under way, registered on the list so that an insertion before its place moves the
-    // place along; walks nest, innermost first.
+    // place along and any change stops its run over the unchanged array; walks nest, innermost
+    // first.
     struct Walk {
         ActiveList& list;
         Walk* outer;
         size_t at = 0;
+        size_t end = 0;        // the end of the run over the unchanged array (0 once it changed)
+        bool changed = false;  // a member came or went during the walk
         explicit Walk(ActiveList& l) : list(l), outer(l.walks_) { l.walks_ = this; }
         ~Walk() {
             list.walks_ = outer;
@@ -46,8 +50,31 @@ class ActiveList {
         Walk& operator=(const Walk&) = delete;
     };
 
+    // The usual walk: no member comes or goes while it runs, so it reads a plain array with no
+    // holes, its place in a register. A change ends the run (walk.end drops to 0) after the
+    // member it was at; it returns false, and forEach goes on past that member reading the
+    // list afresh (an insertion before the member moved walk.at on with it).
+    template <class F>
+    bool walkUnchanged(Walk& walk, F& fn) {
+        Component* const* members = members_.data();
+        walk.end = members_.size();
+        for (size_t i = 0; i < walk.end; ++i) {
+            walk.at = i;
+            fn(*members[i]);
+        }
+        if (!walk.changed) return true;
+        ++walk.at;
+        return false;
+    }
+
     size_t find(uint64_t order) const;
-    void compact();
+    // Drops the holes, unless a walk is under way (it would lose its place).
+    void compact() {
+        if (holes_ != 0 && !walks_) dropHoles();
+    }
+    void dropHoles();
+    // Tells the walks under way that a member came or went.
+    void stopUnchangedWalks();
 
     // Kept side by side: the walk reads only the members, the search only the orders.
     std::vector<Component*> members_;  // null: taken out, until the next compaction

@@ -243,6 +243,10 @@ struct NoticeCase {
     const game::LocalizedText* meaning;
 };
 
+void PrintTo(const NoticeCase& c, std::ostream* os) {
+    *os << '"' << c.line << '"';
+}
+
 class StoreNoticeMeaning : public ::testing::TestWithParam<NoticeCase> {};
 
 TEST_P(StoreNoticeMeaning, IsToldInThePlayersLanguage) {

@@ -9,6 +9,7 @@
 #include "engine/render/gl/Shaders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -138,7 +139,8 @@ void HudRenderer::drawImage(const Image& image, const ScreenRect& rect, const In
 void HudRenderer::drawSlider(const Slider& slider, const ScreenRect& rect) {
     const float span = slider.maxValue - slider.minValue;
     const float fraction = span > 0.f ? std::clamp((slider.value - slider.minValue) / span, 0.f, 1.f) : 0.f;
-    const float alpha = slider.interactable ? 1.f : 0.45f;
+    // Faded with its panel, as images and labels are.
+    const float alpha = (slider.interactable ? 1.f : 0.45f) * CanvasGroup::alphaOver(slider.gameObject());
     const Vec2 centre = rect.center();
     const float thickness = std::max(4.f, rect.size().y * 0.25f);
     const ScreenRect track{{rect.min.x, centre.y - thickness * 0.5f},

@@ -41,6 +41,11 @@ struct PitchCase {
     float pitch;
     int frames;
 };
+
+void PrintTo(const PitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AudioPitchTest : public AudioTest, public ::testing::WithParamInterface<PitchCase> {};
 
 TEST_P(AudioPitchTest, StopsAfterLengthOverPitch) {

@@ -122,6 +122,10 @@ struct RecipeFault {
     const char* message;  // the message after the file name
 };
 
+void PrintTo(const RecipeFault& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class SoundBankFault : public ::testing::TestWithParam<RecipeFault> {};
 
 TEST_P(SoundBankFault, IsRefusedWithPlaceAndReasonAndKeepsWhatWasLoaded) {

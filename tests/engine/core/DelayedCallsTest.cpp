@@ -49,6 +49,10 @@ struct DelayCase {
     uint64_t firesInFrame;
 };
 
+void PrintTo(const DelayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DelayTable : public DelayedCallsTest, public ::testing::WithParamInterface<DelayCase> {};
 
 TEST_P(DelayTable, FiresInTheExpectedFrame) {

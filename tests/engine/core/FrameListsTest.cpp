@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,112 @@ TEST_F(FrameListsTest, TypeWalkVisitsWhatItsVisitorAddsAndSkipsWhatItRemoves) {
     second.setEnabled(true);
     EXPECT_EQ(ticks(), (std::vector<const Tick*>{&first, &second, added}));
 }
+
+struct WalkChangeCase {
+    const char* name;
+    int startsOff;  // the tick that starts disabled (-1: none)
+    int at;         // the tick whose visit changes the list
+    // The change, given the five ticks; it may walk the list itself through walk().
+    std::function<void(const std::vector<Tick*>&, const std::function<void()>& walk)> change;
+    std::vector<int> visits;  // ticks visited, by index; 5 for a new one, 10 + i in a nested walk
+};
+
+void PrintTo(const WalkChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WalkChange : public FrameListsTest, public ::testing::WithParamInterface<WalkChangeCase> {};
+
+// Five ticks in a row; visiting one changes the list. Every member present when the walk reaches
+// its place is visited once, in order, whatever came or went before or behind it.
+TEST_P(WalkChange, EachMemberPresentAtItsPlaceIsVisitedOnceInOrder) {
+    const WalkChangeCase& c = GetParam();
+    std::vector<Tick*> ticks;
+    for (int i = 0; i < 5; ++i)
+        ticks.push_back(&world.createObject("t" + std::to_string(i)).addComponent<Tick>());
+    if (c.startsOff >= 0) ticks[static_cast<size_t>(c.startsOff)]->setEnabled(false);
+    auto indexOf = [&](const Tick& t) {
+        const auto at = std::find(ticks.begin(), ticks.end(), &t);
+        return at == ticks.end() ? 5 : static_cast<int>(at - ticks.begin());
+    };
+    std::vector<int> visits;
+    bool changed = false;
+    const std::function<void()> nestedWalk = [&] {
+        world.forEachActive<Tick>([&](Tick& t) { visits.push_back(10 + indexOf(t)); });
+    };
+    world.forEachActive<Tick>([&](Tick& t) {
+        visits.push_back(indexOf(t));
+        if (changed || indexOf(t) != c.at) return;
+        changed = true;
+        c.change(ticks, nestedWalk);
+    });
+    EXPECT_EQ(visits, c.visits);
+    // The next walk sees the list as the change left it, with no holes or repeats.
+    visits.clear();
+    changed = true;
+    nestedWalk();
+    std::vector<int> after;
+    for (int i = 0; i < 5; ++i)
+        if (ticks[static_cast<size_t>(i)]->enabled()) after.push_back(10 + i);
+    if (world.findObject("new")) after.push_back(15);
+    EXPECT_EQ(visits, after);
+}
+
+void disable(Tick* t) {
+    t->setEnabled(false);
+}
+void enable(Tick* t) {
+    t->setEnabled(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WalkChange,
+    ::testing::Values(
+        WalkChangeCase{"RemoveAhead", -1, 1, [](auto& t, auto&) { disable(t[3]); }, {0, 1, 2, 4}},
+        WalkChangeCase{"RemoveBehind", -1, 3, [](auto& t, auto&) { disable(t[1]); }, {0, 1, 2, 3, 4}},
+        WalkChangeCase{"RemoveItself", -1, 2, [](auto& t, auto&) { disable(t[2]); }, {0, 1, 2, 3, 4}},
+        WalkChangeCase{"AddAhead", 3, 1, [](auto& t, auto&) { enable(t[3]); }, {0, 1, 2, 3, 4}},
+        WalkChangeCase{"AddBehind", 1, 3, [](auto& t, auto&) { enable(t[1]); }, {0, 2, 3, 4}},
+        WalkChangeCase{"RemoveAndRestoreAhead",
+                       -1,
+                       1,
+                       [](auto& t, auto&) {
+                           disable(t[3]);
+                           enable(t[3]);
+                       },
+                       {0, 1, 2, 3, 4}},
+        WalkChangeCase{"RemoveBehindThenAddAhead",
+                       4,
+                       2,
+                       [](auto& t, auto&) {
+                           disable(t[0]);
+                           enable(t[4]);
+                       },
+                       {0, 1, 2, 3, 4}},
+        WalkChangeCase{
+            "NewComponentAtTheEnd",
+            -1,
+            2,
+            [](auto& t, auto&) { t[0]->world().createObject("new").template addComponent<Tick>(); },
+            {0, 1, 2, 3, 4, 5}},
+        WalkChangeCase{"NestedWalkOverAHole",
+                       -1,
+                       1,
+                       [](auto& t, auto& walk) {
+                           disable(t[2]);
+                           walk();
+                       },
+                       {0, 1, 10, 11, 13, 14, 3, 4}},
+        WalkChangeCase{"NestedWalkAddsBehindTheOuter",
+                       0,
+                       2,
+                       [](auto& t, auto& walk) {
+                           walk();
+                           enable(t[0]);
+                           walk();
+                       },
+                       {1, 2, 11, 12, 13, 14, 10, 11, 12, 13, 14, 3, 4}}),
+    [](const ::testing::TestParamInfo<WalkChangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameListsTest, ASceneLoadEmptiesEveryList) {
     world.scenes().set(1, "other", [](World& w, std::string&) {

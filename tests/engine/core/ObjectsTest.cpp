@@ -184,6 +184,10 @@ struct Departure {
     void (*leave)(World& world, GameObject& parent, GameObject& holder, Marker& marker);
 };
 
+void PrintTo(const Departure& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ComponentDeparture : public ::testing::TestWithParam<Departure> {};
 
 TEST_P(ComponentDeparture, StaleReferenceReadsAsNullAndAFreshOneDoesNot) {

@@ -62,6 +62,10 @@ struct DegenerateCase {
     int min, max, expected;
 };
 
+void PrintTo(const DegenerateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DegenerateRange : public ::testing::TestWithParam<DegenerateCase> {};
 
 TEST_P(DegenerateRange, GivesTheLowerEnd) {

@@ -26,6 +26,16 @@ TEST(Rotation, AnglesApplyZThenXThenY) {
 struct EulerCase {
     Vec3 angles;
 };
+
+std::string caseName(const EulerCase& c) {
+    return testnames::numbers({{"X", static_cast<long long>(c.angles.x)},
+                               {"Y", static_cast<long long>(c.angles.y)},
+                               {"Z", static_cast<long long>(c.angles.z)}});
+}
+void PrintTo(const EulerCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
+
 class EulerRoundTrip : public ::testing::TestWithParam<EulerCase> {};
 
 TEST_P(EulerRoundTrip, AnglesComeBackAsTheSameRotation) {
@@ -39,12 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTrip,
                                            EulerCase{{0, -90, 0}}, EulerCase{{30, 45, 60}},
                                            EulerCase{{-20, 170, 5}}, EulerCase{{90, 10, 0}},
                                            EulerCase{{-90, 0, 0}}, EulerCase{{0, 0, 180}}),
-                         [](const auto& i) {
-                             const auto& a = i.param.angles;
-                             return testnames::numbers({{"X", static_cast<long long>(a.x)},
-                                                        {"Y", static_cast<long long>(a.y)},
-                                                        {"Z", static_cast<long long>(a.z)}});
-                         });
+                         [](const auto& i) { return caseName(i.param); });
 
 TEST(Rotation, EulerReadBackIsInZeroTo360) {
     const Vec3 e = engine::quatToEuler(engine::eulerToQuat({0, -90, 0}));

@@ -76,6 +76,10 @@ struct Level {
     int undersidesLeftOut;
 };
 
+void PrintTo(const Level& c, std::ostream* os) {
+    *os << c.label;
+}
+
 // The floors of the shipped levels: slabs with walls standing on them, side by side with a gap,
 // a bench turned about the vertical (only the floors lose their undersides: everything else
 // stands over a floor); and levels where an underside is a ceiling or a ledge and stays.

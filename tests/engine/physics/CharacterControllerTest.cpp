@@ -78,6 +78,10 @@ struct StepCase {
     bool climbed;  // the walker ends up on top
 };
 
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class StepTest : public CharacterControllerTest, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(StepTest, ClimbsStepsUpToItsStepOffset) {

@@ -87,6 +87,10 @@ struct NamingCase {
     const char* expected;  // the name of the object the hit names
 };
 
+void PrintTo(const NamingCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class HitNamingTest : public PhysicsFixture, public ::testing::WithParamInterface<NamingCase> {};
 
 TEST_P(HitNamingTest, AHitNamesTheRigidBodysObjectElseTheCollidersObject) {

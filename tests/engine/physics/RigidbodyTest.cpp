@@ -93,6 +93,10 @@ struct TorqueCase {
     float spin;  // expected angular speed about y after the first step: torque / inertia (× step)
 };
 
+void PrintTo(const TorqueCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class TorqueTest : public RigidbodyTest, public ::testing::WithParamInterface<TorqueCase> {};
 
 TEST_P(TorqueTest, TorqueMakesARestingBodySpin) {

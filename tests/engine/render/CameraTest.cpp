@@ -26,6 +26,10 @@ struct ViewCase {
     Vec3 viewport;
 };
 
+void PrintTo(const ViewCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CameraTest : public ::testing::TestWithParam<ViewCase> {
   protected:
     World world;

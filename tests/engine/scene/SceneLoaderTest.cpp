@@ -131,6 +131,10 @@ struct FaultCase {
     const char* reason;  // the start of the reason
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class SceneFault : public ::testing::TestWithParam<FaultCase> {};
 
 // Where the prefab includes of the fault cases are found.

@@ -112,6 +112,10 @@ struct SoundRow {
     const char* played;  // "" when nothing plays
 };
 
+void PrintTo(const SoundRow& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TransitionSound : public SceneOperatorTest, public ::testing::WithParamInterface<SoundRow> {};
 
 TEST_P(TransitionSound, DoorKindPicksTheSoundAndTheHunting) {

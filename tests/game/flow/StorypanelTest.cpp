@@ -44,6 +44,10 @@ struct PanelRow {
     std::string text;
 };
 
+void PrintTo(const PanelRow& c, std::ostream* os) {
+    *os << testnames::number("Stage", c.stage);
+}
+
 class PanelByStage : public StorypanelTest, public ::testing::WithParamInterface<PanelRow> {};
 
 TEST_P(PanelByStage, OpensWithTheTextOfTheStage) {

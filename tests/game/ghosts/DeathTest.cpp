@@ -33,6 +33,14 @@ struct Revival {
     std::optional<int> scene;
 };
 
+void PrintTo(const Revival& r, std::ostream* os) {
+    *os << "stage " << r.stage << ", ";
+    if (r.scene)
+        *os << "revives in scene " << *r.scene;
+    else
+        *os << "no revival";
+}
+
 class RevivalSceneTest : public DeathTest, public ::testing::WithParamInterface<Revival> {};
 
 TEST_P(RevivalSceneTest, ThreeSecondsAfterADeathTheSceneOfTheStoredStageLoads) {

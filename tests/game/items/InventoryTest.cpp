@@ -27,6 +27,10 @@ struct PaperCase {
     int paperfound;       // Paperfound after creation (the count loaded, as Inventory would)
 };
 
+void PrintTo(const PaperCase& c, std::ostream* os) {
+    *os << "stored count " << c.storedPapers;
+}
+
 class PaperRemoval : public ItemScene, public ::testing::WithParamInterface<PaperCase> {};
 
 TEST_P(PaperRemoval, NotesUpToTheStoredCountGo) {
@@ -168,15 +172,18 @@ TEST_P(ToolChoice, PutsOnlyThatToolInTheHand) {
     EXPECT_EQ(hand->currentState(), "InEquip");
 }
 
-std::string toolName(const ::testing::TestParamInfo<ToolCase>& info) {
+const char* toolName(const ToolCase& c) {
     static const char* const names[] = {"Crowbar", "Key1", "Key2", "Key3"};
-    return names[info.param.argument];
+    return names[c.argument];
+}
+void PrintTo(const ToolCase& c, std::ostream* os) {
+    *os << toolName(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByArgument, ToolChoice,
                          ::testing::Values(ToolCase{0, "1000", 2, "1000"}, ToolCase{1, "0100", 1, "0100"},
                                            ToolCase{2, "0010", 3, "0010"}, ToolCase{3, "0001", 4, "0001"}),
-                         toolName);
+                         [](const auto& info) { return std::string(toolName(info.param)); });
 
 TEST_F(InventoryPanel, AnArgumentOutsideTheToolsOnlyTakesTheHandOut) {
     display->HandleItem(1);
@@ -227,6 +234,10 @@ struct ShakeCase {
     float threshold;
     bool shaking;
 };
+
+void PrintTo(const ShakeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShakeTest : public InventoryPanel, public ::testing::WithParamInterface<ShakeCase> {};
 

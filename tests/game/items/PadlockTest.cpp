@@ -19,6 +19,7 @@
 #include "game/items/Padstringtype.h"
 #include "game/items/RaycastUnlock.h"
 #include "game/state/StoryData.h"
+#include "tests/TestNames.h"
 #include "tests/game/items/ItemScene.h"
 
 namespace itemstest {
@@ -131,6 +132,13 @@ struct GateCase {
     int story;
 };
 
+std::string caseName(const GateCase& c) {
+    return testnames::number("Gate", c.gate);
+}
+void PrintTo(const GateCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
+
 class GateTable : public PadlockTest, public ::testing::WithParamInterface<GateCase> {};
 
 TEST_P(GateTable, TheGateDecidesTheCounterAndTheStage) {
@@ -151,10 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Gates, GateTable,
                          ::testing::Values(GateCase{0, {1, 0, 0, 0}, 5}, GateCase{1, {0, 1, 0, 0}, 6},
                                            GateCase{2, {0, 0, 1, 0}, 4}, GateCase{3, {0, 0, 0, 1}, 7},
                                            GateCase{4, {0, 0, 0, 0}, 4}, GateCase{-1, {0, 0, 0, 0}, 4}),
-                         [](const auto& info) {
-                             const int g = info.param.gate;
-                             return g < 0 ? std::string("GateMinus1") : "Gate" + std::to_string(g);
-                         });
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST_F(PadlockTest, AnExtremeStoredCounterStaysAtTheLargestNumber) {
     Gatenum::Gate_4 = std::numeric_limits<int>::max();
@@ -168,6 +173,10 @@ struct LengthCase {
     const char* code;
     int length;
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CodeLengths : public PadlockTest, public ::testing::WithParamInterface<LengthCase> {};
 

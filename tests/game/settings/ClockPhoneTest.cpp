@@ -20,6 +20,10 @@ struct ClockCase {
     const char* text;
 };
 
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << c.seconds << " s";
+}
+
 class ClockText : public ::testing::TestWithParam<ClockCase> {};
 
 TEST_P(ClockText, MinutesAndTwoDigitSecondsThatNeverReadSixty) {
@@ -63,6 +67,10 @@ struct DoorCase {
     bool colliderAtCreation;
     bool colliderLater;
 };
+
+void PrintTo(const DoorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PhoneDoor : public settingstest::SettingsWorld, public ::testing::WithParamInterface<DoorCase> {};
 

@@ -172,6 +172,10 @@ struct AlignCase {
     bool shown;
 };
 
+void PrintTo(const AlignCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TextalignTest : public settingstest::SettingsWorld, public ::testing::WithParamInterface<AlignCase> {};
 
 TEST_P(TextalignTest, ShownAlwaysOrOnceTheUpdateIsInstalled) {

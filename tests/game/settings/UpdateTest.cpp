@@ -47,6 +47,10 @@ struct OfferCase {
     bool update, second;
 };
 
+void PrintTo(const OfferCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OfferByStore : public UpdateTest, public ::testing::WithParamInterface<OfferCase> {};
 
 TEST_P(OfferByStore, ShowsTheOfferThatApkNames) {
