@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "app/HugePageHeap.h"
 
 namespace {
 
@@ -38,6 +39,10 @@ int usage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef NW_HEADLESS_ONLY
+    // Every run of a script starts this program and loads a scene: its heap goes on huge pages.
+    app::HugePageHeap::reserve(4u << 20);
+#endif
     if (argc < 2) return usage(stderr);
     const std::string name = argv[1];
     if (name == "help" || name == "--help" || name == "-h") return usage(stdout);
