@@ -12,6 +12,7 @@ class AnimationSystem : public System {
   public:
     /// The AnimationSystem of the World, added if it has none yet (add it before the first frame).
     static AnimationSystem& of(World& world);
+    PhaseSet phases() const override { return phaseBit(FramePhase::Animation); }
     void onPhase(FramePhase phase, World& world) override;
 };
 

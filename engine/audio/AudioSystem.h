@@ -12,6 +12,7 @@ class AudioSystem : public System {
   public:
     /// The AudioSystem of the World, added if it has none yet (add it before the first frame).
     static AudioSystem& of(World& world);
+    PhaseSet phases() const override { return phaseBit(FramePhase::Input); }
     void onPhase(FramePhase phase, World& world) override;
 };
 

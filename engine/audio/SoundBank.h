@@ -17,6 +17,8 @@ class World;
 /// The recipes a World's clips are made from.
 class SoundBank : public System {
   public:
+    /// Holds recipes only: the frame never calls it.
+    PhaseSet phases() const override { return 0; }
     /// The SoundBank of the World, added (empty) if it has none yet.
     static SoundBank& of(World& world);
     /// Reads a recipe file (see docs/scenes.md); false with a message naming the place of a fault.

@@ -22,6 +22,7 @@ class ActiveList {
     /// Calls fn(Component&) for every member (see the class comment); fn may walk the list too.
     template <class F>
     void forEach(F&& fn) {
+        if (members_.empty()) return;
         compact();
         Walk walk(*this);
         if (holes_ == 0 && walkUnchanged(walk, fn)) return;

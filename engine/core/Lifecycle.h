@@ -20,5 +20,7 @@ namespace engine {
 
 /// The points of a frame at which engine services run (see above).
 enum class FramePhase { Input, Physics, AfterUpdate, Animation, EndOfFrame };
+/// How many phases a frame has.
+inline constexpr int kFramePhaseCount = 5;
 
 }  // namespace engine

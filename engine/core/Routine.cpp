@@ -52,6 +52,7 @@ RoutineId Routines::start(Component& owner, Routine routine) {
 
 void Routines::resumeDue(double now, uint64_t frame) {
     constexpr double kEpsilon = 1e-7;
+    if (entries_.empty()) return;  // nothing waits, nothing is left to collect
     ++resuming_;
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];

@@ -35,6 +35,7 @@ World::~World() {
     for (GameObject* o : objects_) markDestroyed(*o);
     destructionPending_ = true;
     destroyMarked();
+    for (auto& listeners : phaseSystems_) listeners.clear();
     systems_.clear();
     gCurrent = nullptr;
 }
@@ -274,6 +275,7 @@ void World::queueStart(Component& c) {
 }
 
 void World::runPendingStarts() {
+    if (pendingStarts_.empty()) return;
     startBatch_.swap(pendingStarts_);
     for (Component* c : startBatch_) {
         c->startQueued_ = false;
@@ -297,7 +299,15 @@ void World::stepFrames(int n) {
 
 void World::phase(FramePhase p) {
     // By index: a service may add another service while it runs.
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->onPhase(p, *this);
+    const std::vector<System*>& listeners = phaseSystems_[static_cast<size_t>(p)];
+    for (size_t i = 0; i < listeners.size(); ++i) listeners[i]->onPhase(p, *this);
+}
+
+void World::listenToPhases(System& system) {
+    const PhaseSet phases = system.phases();
+    for (int p = 0; p < kFramePhaseCount; ++p)
+        if (phases & phaseBit(static_cast<FramePhase>(p)))
+            phaseSystems_[static_cast<size_t>(p)].push_back(&system);
 }
 
 void World::step(float unscaledDelta) {

@@ -2,6 +2,7 @@
 // One run of the application: the loaded scene, its objects, time, delayed calls,
 // routines and the engine services. Starting a new World is an application restart.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -145,6 +146,7 @@ class World {
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *s;
         systems_.push_back({std::type_index(typeid(T)), std::move(s)});
+        listenToPhases(ref);
         return ref;
     }
     /// The service of type T, or null.
@@ -191,6 +193,7 @@ class World {
     void deleteObject(GameObject* object);
     void doLoad(int sceneIndex);
     void phase(FramePhase p);
+    void listenToPhases(System& system);
     void markDestroyed(GameObject& object);
 
     struct Slot {
@@ -231,6 +234,7 @@ class World {
     std::vector<Component*> startBatch_;
     std::vector<Component*> componentsToRemove_;
     std::vector<SystemEntry> systems_;
+    std::array<std::vector<System*>, kFramePhaseCount> phaseSystems_;  // by phase, in order added
     std::vector<std::function<void(int)>> sceneListeners_;
     int sceneIndex_ = -1;
     int pendingScene_ = -1;

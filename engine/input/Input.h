@@ -89,6 +89,7 @@ class Input : public System {
 
     /// Applies what was queued for this frame; runs once per frame, whoever asks first.
     void sample(World& world);
+    PhaseSet phases() const override { return phaseBit(FramePhase::Input); }
     void onPhase(FramePhase phase, World& world) override;
 
   private:

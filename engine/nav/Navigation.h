@@ -33,6 +33,7 @@ class Navigation : public System {
     /// gone since an agent last looked when this moved on.
     std::uint64_t meshChanges() const { return meshChanges_; }
 
+    PhaseSet phases() const override { return phaseBit(FramePhase::AfterUpdate); }
     void onPhase(FramePhase phase, World& world) override;
     void onSceneAwake(World& world) override;
     void onSceneUnload(World& world) override;

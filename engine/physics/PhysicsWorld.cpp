@@ -481,7 +481,9 @@ void PhysicsWorld::step(float seconds) {
     while (accumulated_ >= fixedStep_ && steps < kMaxStepsPerFrame) {
         accumulated_ -= fixedStep_;
         ++steps;
-        world_->stepSimulation(fixedStep_, 0, fixedStep_);
+        // With nothing in it, Bullet's step changes nothing, yet would cost more than the rest of
+        // an idle frame.
+        if (world_->getNumCollisionObjects() > 0) world_->stepSimulation(fixedStep_, 0, fixedStep_);
         keepStaticTreeBalanced();
         // A sleeping body did not move in this step.
         for (Rigidbody* b : bodies_)

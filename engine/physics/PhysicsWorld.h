@@ -65,6 +65,7 @@ class PhysicsWorld : public System {
     /// The Bullet world underneath (for tools and benchmarks that compare against Bullet itself).
     btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
 
+    PhaseSet phases() const override { return phaseBit(FramePhase::Physics); }
     void onPhase(FramePhase phase, World& world) override;
     void onSceneUnload(World& world) override;
 

@@ -13,6 +13,8 @@ class World;
 /// Quality levels by index; index 0 is the lowest.
 class QualitySettings : public System {
   public:
+    /// Holds settings only: the frame never calls it.
+    PhaseSet phases() const override { return 0; }
     /// The QualitySettings of the World, added if it has none yet (add it before the first frame).
     static QualitySettings& of(World& world);
 

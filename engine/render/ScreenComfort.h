@@ -14,6 +14,8 @@ class World;
 /// Filters screen effects that flash or shake before they are drawn.
 class ScreenComfort : public System {
   public:
+    /// Holds settings only: the frame never calls it.
+    PhaseSet phases() const override { return 0; }
     /// Fraction of the shake that remains while flashing and shaking are reduced.
     static constexpr float kReducedShake = 0.15f;
 

@@ -13,6 +13,8 @@ namespace engine {
 class LoadedScene : public System {
   public:
     ~LoadedScene() override;
+    /// Holds the scene's links only: the frame never calls it.
+    PhaseSet phases() const override { return 0; }
     /// The links of the scene just built.
     void setLinks(std::shared_ptr<SceneLinks> links);
     /// The links of the loaded scene (null before the first scene file is built).

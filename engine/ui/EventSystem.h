@@ -40,6 +40,7 @@ class EventSystem : public System {
     /// hidden, has no rectangle or takes no taps; the tap then is not made.
     bool press(World& world, GameObject& object);
 
+    PhaseSet phases() const override { return phaseBit(FramePhase::Input); }
     void onPhase(FramePhase phase, World& world) override;
     void onSceneUnload(World& world) override { pressed_.clear(); }
 

@@ -11,6 +11,8 @@ class World;
 /// The player's layout choices for HUD canvases; survives scene loads, not a restart.
 class ScreenLayout : public System {
   public:
+    /// Holds settings only: the frame never calls it.
+    PhaseSet phases() const override { return 0; }
     /// Largest safe-area margin, as a fraction of the screen's width and height.
     static constexpr float kMaxSafeArea = 0.05f;
 

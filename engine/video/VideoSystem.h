@@ -12,6 +12,7 @@ class VideoSystem : public System {
   public:
     /// The VideoSystem of the World, added if it has none yet (add it before the first frame).
     static VideoSystem& of(World& world);
+    PhaseSet phases() const override { return phaseBit(FramePhase::Input); }
     void onPhase(FramePhase phase, World& world) override;
 };
 

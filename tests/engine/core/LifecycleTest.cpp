@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "engine/core/ClassField.h"
 #include "engine/core/World.h"
 #include "tests/engine/core/Recorder.h"
@@ -17,6 +21,21 @@ class Counter : public engine::Component {
   public:
     static inline engine::ClassField<int> shared{7};
     int own = 0;
+};
+
+// A service that writes each phase it is called at to the journal, "name:phase".
+class PhaseProbe : public engine::System {
+  public:
+    PhaseProbe(std::string name, engine::PhaseSet phases) : name(std::move(name)), wanted(phases) {}
+    std::string name;
+    engine::PhaseSet wanted;
+    std::function<void(World&)> atFirstCall;  // runs once, inside the first call
+    engine::PhaseSet phases() const override { return wanted; }
+    void onPhase(engine::FramePhase phase, World& world) override {
+        static const char* const kNames[] = {"input", "physics", "after-update", "animation", "end"};
+        journal().push_back(name + ":" + kNames[static_cast<int>(phase)]);
+        if (atFirstCall) std::exchange(atFirstCall, nullptr)(world);
+    }
 };
 
 class LifecycleTest : public ::testing::Test {
@@ -190,6 +209,29 @@ TEST_F(LifecycleTest, TimeScaleHoldsGameTimeButNotFrames) {
     EXPECT_NEAR(world.time().unscaledTime, 11.0 / 60.0, 1e-6);
     EXPECT_EQ(world.time().frameCount, 11u);
     EXPECT_FLOAT_EQ(world.time().deltaTime, 0.f);
+}
+
+// Each service is called at the phases it asks for, in the order services were added, and the
+// phases keep their places around the components' steps; a service added during a phase is
+// called in that phase when it asks for it.
+TEST_F(LifecycleTest, ServicesRunAtTheirPhasesInTheFramesOrder) {
+    using engine::FramePhase;
+    using engine::phaseBit;
+    world.addSystem<PhaseProbe>("every", engine::kEveryPhase);
+    PhaseProbe& input = world.addSystem<PhaseProbe>("input", phaseBit(FramePhase::Input));
+    world.addSystem<PhaseProbe>("ends", phaseBit(FramePhase::Physics) | phaseBit(FramePhase::EndOfFrame));
+    world.addSystem<PhaseProbe>("none", 0);
+    input.atFirstCall = [](World& w) {
+        w.addSystem<PhaseProbe>("late-input", phaseBit(FramePhase::Input) | phaseBit(FramePhase::Animation));
+    };
+    world.startAt(0);
+    world.createObject("o").addComponent<Recorder>("r");
+    journal().clear();
+    world.step();
+    EXPECT_EQ(journal(), (std::vector<std::string>{
+                             "every:input", "input:input", "late-input:input", "every:physics",
+                             "ends:physics", "r:start", "r:update", "every:after-update", "every:animation",
+                             "late-input:animation", "r:late", "every:end", "ends:end"}));
 }
 
 }  // namespace
