@@ -11,6 +11,14 @@
 
 namespace {
 
+#ifdef NW_HEADLESS_ONLY
+// Every run of a script starts this program and loads a scene: its heap goes on huge pages,
+// before the program's own static set-up (the class registries) so that that lands there too.
+__attribute__((constructor(101))) void heapOnHugePages() {
+    app::HugePageHeap::reserve(4u << 20);
+}
+#endif
+
 struct Command {
     const char* name;
     int (*run)(int, char**);
@@ -39,10 +47,6 @@ int usage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef NW_HEADLESS_ONLY
-    // Every run of a script starts this program and loads a scene: its heap goes on huge pages.
-    app::HugePageHeap::reserve(4u << 20);
-#endif
     if (argc < 2) return usage(stderr);
     const std::string name = argv[1];
     if (name == "help" || name == "--help" || name == "-h") return usage(stdout);

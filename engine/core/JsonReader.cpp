@@ -1,10 +1,12 @@
 #include "engine/core/JsonReader.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
+#include <rapidjson/stringbuffer.h>
 
 namespace engine {
 
@@ -64,12 +66,18 @@ class TreeBuilder {
         open_.pop_back();
         return true;
     }
-    // RapidJSON turns an escaped lone low surrogate (\uDC00 to \uDFFF) into bytes that are not
-    // UTF-8; nlohmann refuses it. Raw UTF-8 has been checked already, so such bytes can only
-    // come from an escape.
+    // Texts are checked as UTF-8 here rather than by the reader as it goes, which costs a pass
+    // over each byte: almost every text is plain ASCII and needs only a glance. RapidJSON turns
+    // an escaped lone low surrogate (\uDC00 to \uDFFF) into the bytes ED B0..BF ..; nlohmann
+    // refuses it, and so does the check (it refuses surrogates however written).
     static bool plainText(const char* s, size_t n) {
-        for (const char* p = s; (p = static_cast<const char*>(std::memchr(p, '\xED', s + n - p))); ++p)
-            if (p + 1 < s + n && static_cast<unsigned char>(p[1]) >= 0xA0) return false;
+        unsigned char high = 0;
+        for (size_t i = 0; i < n; ++i) high |= static_cast<unsigned char>(s[i]);
+        if (high < 0x80) return true;
+        rapidjson::MemoryStream in(s, n);
+        rapidjson::GenericStringBuffer<rapidjson::UTF8<>> ignored;
+        while (in.Tell() < n)
+            if (!rapidjson::UTF8<>::Validate(in, ignored)) return false;
         return true;
     }
 
@@ -87,10 +95,12 @@ constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseVa
 bool JsonReader::read(std::string_view text, Json& out) {
     // RapidJSON's streams end at a zero byte; nlohmann reads past it (and refuses the text).
     if (std::memchr(text.data(), '\0', text.size()) != nullptr) return false;
+    // Read in place: texts are unescaped inside a copy of the text rather than gathered anew.
+    std::string copy(text);
+    rapidjson::InsituStringStream in(copy.data());
     TreeBuilder builder;
-    rapidjson::MemoryStream in(text.data(), text.size());
     rapidjson::Reader reader;
-    if (!reader.Parse<kFlags>(in, builder)) return false;
+    if (!reader.Parse<kFlags | rapidjson::kParseInsituFlag>(in, builder)) return false;
     out = std::move(builder.root);
     return true;
 }
