@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -116,7 +117,7 @@ bool SoundBank::load(const std::filesystem::path& file, std::string& error) {
 bool SoundBank::parse(std::string_view text, const std::string& shownName, std::string& error) {
     std::map<std::string, SoundRecipe, std::less<>> parsed;
     try {
-        const Json root = Json::parse(text);
+        const Json root = JsonReader::parse(text);
         onlyKeys(root, {"sounds"}, "");
         const Json& sounds = root.at("sounds");
         if (!sounds.is_array()) throw Fault{"/sounds", "expected a list"};

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/core/JsonReader.h"
 #include "engine/scene/LoadError.h"
 #include "engine/scene/SceneFile.h"
 
@@ -191,7 +192,7 @@ nlohmann::json PrefabExpander::readPrefab(const std::string& name, const std::st
     if (!SceneFile::readText(file, text)) fail(path + "/prefab", "prefab " + name + " cannot be read");
     Json prefab;
     try {
-        prefab = Json::parse(text);
+        prefab = JsonReader::parse(text);
     } catch (const Json::exception& e) {
         fail(path + "/prefab", "prefab " + name + " is malformed JSON: " + e.what());
     }

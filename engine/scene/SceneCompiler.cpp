@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/JsonTemplate.h"
 #include "engine/scene/PrefabExpander.h"
@@ -110,7 +111,7 @@ std::shared_ptr<const SceneDescription> SceneCompiler::compile(std::string_view 
                                                                const std::filesystem::path& prefabFolder) {
     Json root;
     try {
-        root = Json::parse(text);
+        root = JsonReader::parse(text);
     } catch (const Json::parse_error& e) {
         error = {file, lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1),
                  "malformed JSON: " + parseDetail(e.what())};

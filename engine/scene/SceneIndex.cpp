@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneBuilder.h"
@@ -36,7 +37,7 @@ bool SceneIndex::load(const std::filesystem::path& indexFile, LoadError& error) 
     text << in.rdbuf();
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(text.str());
+        root = JsonReader::parse(text.str());
     } catch (const nlohmann::json::parse_error& e) {
         error = {shown, "byte " + std::to_string(e.byte), std::string("malformed JSON: ") + e.what()};
         return false;
