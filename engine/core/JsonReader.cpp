@@ -17,6 +17,10 @@ using Json = nlohmann::json;
 // RapidJSON's reader calls these as it meets each value; they build the tree as nlohmann's
 // own reader would: integers without a sign are unsigned, with one signed, anything with a
 // fraction or an exponent a double; a key met twice keeps its last value.
+// RapidJSON's reader recurses once a level of nesting: text nested deeper than this is refused
+// here, and so read by nlohmann's reader, which keeps no stack of calls.
+constexpr size_t kMaxNesting = 256;
+
 class TreeBuilder {
   public:
     using Ch = char;
@@ -48,7 +52,10 @@ class TreeBuilder {
     // Where the next value goes: the end of the open list, the slot of the last key, or the root.
     Json* next() {
         if (open_.empty()) return &root;
-        if (Json::array_t* list = open_.back()->get_ptr<Json::array_t*>()) return &list->emplace_back();
+        if (Json::array_t* list = open_.back()->get_ptr<Json::array_t*>()) {
+            if (list->empty()) list->reserve(4);  // most lists are points and colours: one block
+            return &list->emplace_back();
+        }
         return slot_;
     }
     template <class T>
@@ -57,6 +64,7 @@ class TreeBuilder {
         return true;
     }
     bool open(Json::value_t kind) {
+        if (open_.size() >= kMaxNesting) return false;
         Json* place = next();
         *place = kind;
         open_.push_back(place);
@@ -85,10 +93,8 @@ class TreeBuilder {
     Json* slot_ = nullptr;     ///< the value of the key just read
 };
 
-// Iterative: no recursion however deep the text nests. Every string is checked as UTF-8, and
-// decimals are rounded exactly as strtod rounds them.
-constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
-                            rapidjson::kParseFullPrecisionFlag;
+// Decimals rounded exactly as strtod rounds them.
+constexpr unsigned kFlags = rapidjson::kParseFullPrecisionFlag;
 
 }  // namespace
 
