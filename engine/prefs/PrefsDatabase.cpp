@@ -164,6 +164,13 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::string& path, Mode mode
 
     std::string error;
     bool damaged = false;
+    // A scratch store takes its lock for good at its first read, rather than locking and
+    // unlocking around each of the checks below (a setting of the connection: the file is not
+    // touched, and a fault is met and reported by the checks as ever).
+    if (sync == Sync::Scratch && mode == Mode::ReadWrite) {
+        std::string ignored;
+        (void)db->exec("PRAGMA locking_mode = EXCLUSIVE", ignored);
+    }
     if (!db->initialiseIfNew(error, damaged))
         return failure(damaged ? Status::Damaged : Status::Failed, error);
     if (!db->checkSound(error)) return db->salvage(error);

@@ -1,5 +1,7 @@
 #include "engine/scene/PrefabExpander.h"
 
+#include <sys/stat.h>
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,7 +25,7 @@ constexpr std::uintmax_t kMaxPrefabBytes = 16u << 20;
 // loads a scene once (a headless run) copies nothing. From the second read on the tree is kept
 // and each read copies it.
 struct ParsedPrefab {
-    std::filesystem::file_time_type written;
+    struct timespec written {};
     std::uintmax_t size = 0;
     std::shared_ptr<const nlohmann::json> object;  ///< null until the file is read a second time
 };
@@ -173,17 +175,19 @@ void PrefabExpander::prefixIds(Json& object, const std::string& prefix, bool isR
 nlohmann::json PrefabExpander::readPrefab(const std::string& name, const std::string& path) const {
     if (folder_.empty()) fail(path + "/prefab", "prefab " + name + " cannot be found: no prefab folder here");
     const std::filesystem::path file = folder_ / (name + ".json");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
+    // One look at the file for its kind, size and time.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         fail(path + "/prefab", "prefab " + name + " not found (" + file.string() + ")");
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
     if (size > kMaxPrefabBytes) fail(path + "/prefab", "prefab " + name + " is too large");
-    const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, ec);
+    const struct timespec written = info.st_mtim;
     bool readBefore = false;
     {
         std::lock_guard<std::mutex> lock(parsedMutex);
         auto found = parsedPrefabs.find(file.native());
-        if (found != parsedPrefabs.end() && found->second.written == written && found->second.size == size) {
+        if (found != parsedPrefabs.end() && found->second.written.tv_sec == written.tv_sec &&
+            found->second.written.tv_nsec == written.tv_nsec && found->second.size == size) {
             if (found->second.object) return *found->second.object;
             readBefore = true;
         }

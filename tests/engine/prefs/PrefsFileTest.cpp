@@ -167,6 +167,19 @@ TEST_P(PrefsUnsoundFileTest, IsSetAsideUntouchedAndEverySoundRowGoesIntoTheNewSt
     EXPECT_EQ(contents(aside), original);
 }
 
+// The runner's scratch store meets a damaged file (a restart on a store left so) as a kept one
+// does: set aside untouched, every sound row carried over.
+TEST_P(PrefsUnsoundFileTest, IsSetAsideUntouchedByAScratchStoreToo) {
+    GetParam().make(path);
+    const std::string original = contents(path);
+    auto prefs = Prefs::openScratch(path);
+    ASSERT_TRUE(fs::exists(path + ".damaged"));
+    EXPECT_EQ(contents(path + ".damaged"), original);
+    auto expected = GetParam().carried;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(intsOf(*prefs), expected);
+}
+
 std::vector<std::pair<std::string, int>> manyValues() {
     std::vector<std::pair<std::string, int>> out;
     for (int i = 0; i < 601; ++i) out.emplace_back("door" + std::to_string(i), 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -206,4 +207,40 @@ TEST_F(PrefabLimits, IncludesThatMultiplyAreRefused) {
     }
     writePrefab("fan7", R"({"name": "leaf"})");
     EXPECT_NE(refusal(R"({"objects": [{"prefab": "fan0", "id": "f"}]})").find("objects"), std::string::npos);
+}
+
+// A prefab read before is read afresh once its file changes, by its time or by its size: a scene
+// always gets what the file holds now, whether the tree came from the file or was kept.
+TEST_F(PrefabLimits, AChangedPrefabFileIsReadAfresh) {
+    const std::string scene = R"({"objects": [{"prefab": "crate", "id": "c"}]})";
+    const std::filesystem::path file = folder.path() / "crate.json";
+    auto crate = [&](int number) {
+        writePrefab("crate",
+                    R"({"name": "Box", "components": [{"class": "TestMarker", "fields": {"number": )" +
+                        std::to_string(number) + "}}]}");
+    };
+    auto numberNow = [&] {
+        LoadError error;
+        auto description = engine::SceneCompiler::compile(scene, "crate.json", error, folder.path());
+        EXPECT_TRUE(description) << error.message();
+        World world;
+        world.scenes().set(0, "crate", [description](World& w, std::string&) {
+            engine::SceneBuilder::buildScene(description, w);
+            return true;
+        });
+        EXPECT_TRUE(world.startAt(0));
+        GameObject* box = world.findObject("Box");
+        TestMarker* marker = box ? box->getComponent<TestMarker>() : nullptr;
+        return marker ? marker->number : -1;
+    };
+    crate(1);
+    for (int read = 0; read < 3; ++read) EXPECT_EQ(numberNow(), 1) << read;  // kept from the second read
+    crate(2);  // the same size: told by its time
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(5));
+    EXPECT_EQ(numberNow(), 2);
+    EXPECT_EQ(numberNow(), 2);
+    const auto time = std::filesystem::last_write_time(file);
+    crate(30);  // another size at the same time
+    std::filesystem::last_write_time(file, time);
+    EXPECT_EQ(numberNow(), 30);
 }
