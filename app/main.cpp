@@ -3,13 +3,43 @@
 // start, which links no window, sound or font library and so starts in a fraction of the time.
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "app/Commands.h"
 #include "app/HugePageHeap.h"
 
+// A sanitizer's build (GCC says so by a macro, clang by a feature test).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define NW_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define NW_SANITIZED 1
+#endif
+#endif
+
 namespace {
+
+#ifdef NW_HEADLESS_ONLY
+// Every run of a script starts this program and loads a scene: its heap goes on huge pages,
+// before the program's own static set-up (the class registries) so that that lands there too.
+__attribute__((constructor(101))) void heapOnHugePages() {
+    app::HugePageHeap::reserve(4u << 20);
+}
+#endif
+
+#if defined(NW_HEADLESS_ONLY) && !defined(NW_SANITIZED)
+// What a command leaves when it returns: it has closed its store and written its output, and what
+// would run at exit only frees the class registries and the prefab cache, memory the system takes
+// back anyway. The headless program skips that; a sanitizer's build keeps the usual exit, at
+// which its checks run.
+#define NW_QUICK_EXIT 1
+[[noreturn]] void finish(int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+#endif
 
 struct Command {
     const char* name;
@@ -39,15 +69,17 @@ int usage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef NW_HEADLESS_ONLY
-    // Every run of a script starts this program and loads a scene: its heap goes on huge pages.
-    app::HugePageHeap::reserve(4u << 20);
-#endif
     if (argc < 2) return usage(stderr);
     const std::string name = argv[1];
     if (name == "help" || name == "--help" || name == "-h") return usage(stdout);
     for (const Command& c : kCommands)
-        if (name == c.name) return c.run(argc - 1, argv + 1);
+        if (name == c.name) {
+            const int code = c.run(argc - 1, argv + 1);
+#ifdef NW_QUICK_EXIT
+            finish(code);
+#endif
+            return code;
+        }
     std::fprintf(stderr, "nightward: unknown command '%s'\n", name.c_str());
     return usage(stderr);
 }

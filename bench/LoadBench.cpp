@@ -26,8 +26,9 @@ namespace {
 const std::filesystem::path kScenes = std::filesystem::path(NW_SOURCE_DIR) / "content/scenes";
 
 // Starts a program with its output thrown away and waits for it: its exit status (-1 when it
-// could not start or did not exit normally) and the processor time it used (user and system).
-int runProcess(const std::vector<std::string>& args, double& cpuSeconds) {
+// could not start or did not exit normally), the processor time it used (user and system) and
+// its page faults (each fresh page of memory costs one, a large share of a short process).
+int runProcess(const std::vector<std::string>& args, double& cpuSeconds, double& pageFaults) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -46,23 +47,25 @@ int runProcess(const std::vector<std::string>& args, double& cpuSeconds) {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
     };
     cpuSeconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    pageFaults += static_cast<double>(usage.ru_minflt + usage.ru_majflt);
     return WEXITSTATUS(status);
 }
 
 // The least processor time per process of any repetition, by benchmark.
 std::map<std::string, double> leastCpu;
 
-// Wall-clock time per process, and its processor time as the counter cpu_ns (on a busy machine
-// a process waits for a processor, and the wall clock counts the wait).
+// Wall-clock time per process, its processor time as the counter cpu_ns (on a busy machine a
+// process waits for a processor, and the wall clock counts the wait) and its page faults.
 void timeProcess(benchmark::State& state, const std::string& name, const std::vector<std::string>& args) {
-    double cpu = 0;
+    double cpu = 0, faults = 0;
     for (auto _ : state)
-        if (runProcess(args, cpu) != 0) {
+        if (runProcess(args, cpu, faults) != 0) {
             state.SkipWithError((args[0] + " failed").c_str());
             return;
         }
     const double perProcess = cpu * 1e9 / static_cast<double>(state.iterations());
     state.counters["cpu_ns"] = perProcess;
+    state.counters["faults"] = faults / static_cast<double>(state.iterations());
     auto [least, fresh] = leastCpu.emplace(name, perProcess);
     if (!fresh) least->second = std::min(least->second, perProcess);
 }

@@ -1,10 +1,12 @@
 #include "engine/core/JsonReader.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
+#include <rapidjson/stringbuffer.h>
 
 namespace engine {
 
@@ -15,6 +17,10 @@ using Json = nlohmann::json;
 // RapidJSON's reader calls these as it meets each value; they build the tree as nlohmann's
 // own reader would: integers without a sign are unsigned, with one signed, anything with a
 // fraction or an exponent a double; a key met twice keeps its last value.
+// RapidJSON's reader recurses once a level of nesting: text nested deeper than this is refused
+// here, and so read by nlohmann's reader, which keeps no stack of calls.
+constexpr size_t kMaxNesting = 256;
+
 class TreeBuilder {
   public:
     using Ch = char;
@@ -46,7 +52,10 @@ class TreeBuilder {
     // Where the next value goes: the end of the open list, the slot of the last key, or the root.
     Json* next() {
         if (open_.empty()) return &root;
-        if (Json::array_t* list = open_.back()->get_ptr<Json::array_t*>()) return &list->emplace_back();
+        if (Json::array_t* list = open_.back()->get_ptr<Json::array_t*>()) {
+            if (list->empty()) list->reserve(4);  // most lists are points and colours: one block
+            return &list->emplace_back();
+        }
         return slot_;
     }
     template <class T>
@@ -55,6 +64,7 @@ class TreeBuilder {
         return true;
     }
     bool open(Json::value_t kind) {
+        if (open_.size() >= kMaxNesting) return false;
         Json* place = next();
         *place = kind;
         open_.push_back(place);
@@ -64,12 +74,18 @@ class TreeBuilder {
         open_.pop_back();
         return true;
     }
-    // RapidJSON turns an escaped lone low surrogate (\uDC00 to \uDFFF) into bytes that are not
-    // UTF-8; nlohmann refuses it. Raw UTF-8 has been checked already, so such bytes can only
-    // come from an escape.
+    // Texts are checked as UTF-8 here rather than by the reader as it goes, which costs a pass
+    // over each byte: almost every text is plain ASCII and needs only a glance. RapidJSON turns
+    // an escaped lone low surrogate (\uDC00 to \uDFFF) into the bytes ED B0..BF ..; nlohmann
+    // refuses it, and so does the check (it refuses surrogates however written).
     static bool plainText(const char* s, size_t n) {
-        for (const char* p = s; (p = static_cast<const char*>(std::memchr(p, '\xED', s + n - p))); ++p)
-            if (p + 1 < s + n && static_cast<unsigned char>(p[1]) >= 0xA0) return false;
+        unsigned char high = 0;
+        for (size_t i = 0; i < n; ++i) high |= static_cast<unsigned char>(s[i]);
+        if (high < 0x80) return true;
+        rapidjson::MemoryStream in(s, n);
+        rapidjson::GenericStringBuffer<rapidjson::UTF8<>> ignored;
+        while (in.Tell() < n)
+            if (!rapidjson::UTF8<>::Validate(in, ignored)) return false;
         return true;
     }
 
@@ -77,20 +93,20 @@ class TreeBuilder {
     Json* slot_ = nullptr;     ///< the value of the key just read
 };
 
-// Iterative: no recursion however deep the text nests. Every string is checked as UTF-8, and
-// decimals are rounded exactly as strtod rounds them.
-constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
-                            rapidjson::kParseFullPrecisionFlag;
+// Decimals rounded exactly as strtod rounds them.
+constexpr unsigned kFlags = rapidjson::kParseFullPrecisionFlag;
 
 }  // namespace
 
 bool JsonReader::read(std::string_view text, Json& out) {
     // RapidJSON's streams end at a zero byte; nlohmann reads past it (and refuses the text).
     if (std::memchr(text.data(), '\0', text.size()) != nullptr) return false;
+    // Read in place: texts are unescaped inside a copy of the text rather than gathered anew.
+    std::string copy(text);
+    rapidjson::InsituStringStream in(copy.data());
     TreeBuilder builder;
-    rapidjson::MemoryStream in(text.data(), text.size());
     rapidjson::Reader reader;
-    if (!reader.Parse<kFlags>(in, builder)) return false;
+    if (!reader.Parse<kFlags | rapidjson::kParseInsituFlag>(in, builder)) return false;
     out = std::move(builder.root);
     return true;
 }

@@ -18,7 +18,8 @@ class JsonReader {
     /// nlohmann::json::parse throws for it (the text is then read again by nlohmann's reader).
     static nlohmann::json parse(std::string_view text);
     /// RapidJSON's reading alone: false for text it refuses, which is all text nlohmann refuses
-    /// and a little it takes (a byte-order mark in front, a zero byte inside).
+    /// and a little it takes (a byte-order mark in front, a zero byte inside, lists and objects
+    /// nested more than 256 deep).
     static bool read(std::string_view text, nlohmann::json& out);
 };
 

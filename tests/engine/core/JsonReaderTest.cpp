@@ -110,17 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
         "[\"\xC0\xAF\"]", "[\"\xF4\x90\x80\x80\"]", "[\"\x80\"]", "[\"\xE2\x82\"]", "[\"a\x01\"]",
         "[\"tab\there\"]"));
 
-TEST(JsonReaderTest, DeepNestingIsReadWithoutRecursion) {
-    const int depth = 2000;
-    const std::string text = std::string(depth, '[') + std::string(depth, ']');
-    const Json tree = engine::JsonReader::parse(text);
-    const Json* at = &tree;
-    int levels = 0;
-    while (at->is_array() && !at->empty()) {
-        at = &(*at)[0];
-        ++levels;
+TEST(JsonReaderTest, NestingDeeperThanRapidJsonIsTrustedWithIsLeftToNlohmann) {
+    // 256 levels are RapidJSON's, which recurses per level; deeper text goes to nlohmann, which
+    // does not, so that a hostile file cannot run the reader out of stack.
+    for (const int depth : {256, 257, 100000}) {
+        const std::string text =
+            std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+        Json fast;
+        EXPECT_EQ(engine::JsonReader::read(text, fast), depth <= 256) << depth;
+        const Json tree = engine::JsonReader::parse(text);
+        const Json* at = &tree;
+        int levels = 1;
+        for (; !at->empty(); ++levels) at = &(*at)[0];
+        EXPECT_EQ(levels, depth);
     }
-    EXPECT_EQ(levels, depth - 1);
 }
 
 TEST(JsonReaderTest, EveryShippedContentFileReadsAsNlohmannReadsIt) {
