@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonReader.h"
@@ -99,6 +100,16 @@ std::shared_ptr<Asset> assetAt(const BuildScope& scope, int slot) {
     return scope.scene->assets[slot];
 }
 
+// A document's tree, once compiled, waits to be freed until the next document is compiled: freeing
+// the thousands of nodes of a scene with its prefabs takes about 0.2 ms, and a headless run that
+// reads one scene then ends without doing it (it exits without freeing). At most one tree waits.
+void retire(nlohmann::json& tree) {
+    static std::mutex mutex;
+    static nlohmann::json waiting;
+    std::lock_guard<std::mutex> lock(mutex);
+    std::swap(waiting, tree);  // the tree that waited goes with `tree`, out of the lock
+}
+
 template <class T>
 ValueWriter writeAs(T value) {
     return [value](void* field, const BuildScope&) { *static_cast<T*>(field) = value; };
@@ -131,6 +142,7 @@ std::shared_ptr<const SceneDescription> SceneCompiler::compile(std::string_view 
         error = e;
         return nullptr;
     }
+    retire(root);
     return out;
 }
 
