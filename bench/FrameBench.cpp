@@ -17,6 +17,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
@@ -25,6 +26,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/VideoSystem.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -232,6 +234,19 @@ void BM_HospitalJsonParse(benchmark::State& state) {
 }
 BENCHMARK(BM_HospitalJsonParse);
 
+// The same texts through the game's own reader (RapidJSON into nlohmann trees), which the load
+// uses: the load against this is what the load adds to the reading it does itself.
+void BM_HospitalGameReaderParse(benchmark::State& state) {
+    std::vector<std::string> texts;
+    for (const std::filesystem::path& file : bench::filesOfScene(kScenes / "04-hospital.json")) {
+        std::ifstream in(file);
+        texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (auto _ : state)
+        for (const std::string& text : texts) benchmark::DoNotOptimize(engine::JsonReader::parse(text));
+}
+BENCHMARK(BM_HospitalGameReaderParse);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -246,6 +261,12 @@ int main(int argc, char** argv) {
     r.frameShareAtMost("frame: hospital frame with the probe on a door", "BM_HospitalFrame", 2.0);
     r.counterAtMost("frame: hospital heap allocations per frame", "BM_HospitalFrame", "allocs_per_frame", 0);
     r.ratioAtMost("frame: hospital load / parsing its JSON", "BM_HospitalLoad", "BM_HospitalJsonParse", 2.0);
+    if (const double load = r.nanoseconds("BM_HospitalLoad"),
+        own = r.nanoseconds("BM_HospitalGameReaderParse");
+        load > 0 && own > 0)
+        std::printf(
+            "for reference, not a goal: hospital load / its JSON read by the game's own reader: %.2fx\n",
+            load / own);
     benchmark::Shutdown();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -82,6 +83,15 @@ void BM_ParseProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseProcess)->UseRealTime();
 
+// The bare process again, reading with the game's own JSON reader: the goal is set against
+// nlohmann's reader above; this shows what the run adds to the reading it does itself.
+void BM_ParseProcessGameReader(benchmark::State& state) {
+    std::vector<std::string> args{NW_PARSE_FILES_GAME_READER_BIN};
+    for (const auto& file : bench::filesOfScene(kScenes / "04-hospital.json")) args.push_back(file.string());
+    timeProcess(state, "parse with the game's reader", args);
+}
+BENCHMARK(BM_ParseProcessGameReader)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,6 +105,14 @@ int main(int argc, char** argv) {
     if (run > 0 && parse > 0)
         r.record("load: the same, by processor time", "<= 2.00x",
                  bench::RatioReporter::format("%.2fx", run / parse), run / parse <= 2.0);
+    const double wallRun = r.nanoseconds("BM_RunProcess/real_time");
+    const double wallOwn = r.nanoseconds("BM_ParseProcessGameReader/real_time");
+    const double cpuOwn = leastCpu["parse with the game's reader"];
+    if (wallRun > 0 && wallOwn > 0 && run > 0 && cpuOwn > 0)
+        std::printf(
+            "for reference, not a goal: run process / a process reading the same files with the "
+            "game's own reader: %.2fx wall clock, %.2fx processor time\n",
+            wallRun / wallOwn, run / cpuOwn);
     benchmark::Shutdown();
     return 0;
 }
