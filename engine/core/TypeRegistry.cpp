@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace engine {
 
 namespace {
 std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>>& types() {
     static std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> t;
+    return t;
+}
+// The same classes hashed by name, for find: a scene looks up a class for every component, and
+// the sorted map compares a name with eight or so others to find it. Its keys are the map's.
+std::unordered_map<std::string_view, const TypeInfo*>& typesByName() {
+    static std::unordered_map<std::string_view, const TypeInfo*> t;
     return t;
 }
 }  // namespace
@@ -26,8 +33,8 @@ const OperationInfo* TypeInfo::operation(std::string_view n) const {
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) {
-    auto it = types().find(name);
-    return it == types().end() ? nullptr : it->second.get();
+    auto it = typesByName().find(name);
+    return it == typesByName().end() ? nullptr : it->second;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::all() {
@@ -42,6 +49,7 @@ const TypeInfo& TypeRegistry::add(std::unique_ptr<TypeInfo> info) {
         std::fprintf(stderr, "engine: class %s is registered twice\n", it->first.c_str());
         std::abort();
     }
+    typesByName().emplace(it->first, it->second.get());
     return *it->second;
 }
 

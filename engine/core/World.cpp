@@ -201,8 +201,7 @@ void keepMembership(ActiveList& list, Component& c, uint64_t order, bool member)
 
 void World::componentAdded(Component& c) {
     c.order_ = nextComponentOrder_++;
-    for (size_t i = 0; i < typeLists_.size(); ++i)
-        if (typeLists_[i]->matches(c)) c.typeLists_ |= 1u << i;
+    c.typeLists_ |= typeListBits(c);
     c.refreshRunnable();
     if (building_ || !c.owner_->activeInHierarchy()) return;
     c.awoken_ = true;
@@ -227,6 +226,16 @@ void World::activityChanged(Component& c) {
     for (uint32_t bits = c.typeLists_; bits != 0; bits &= bits - 1)
         keepMembership(typeLists_[static_cast<size_t>(std::countr_zero(bits))]->members, c, c.order_,
                        c.listed_);
+}
+
+uint32_t World::typeListBits(const Component& c) const {
+    // Whether a component belongs to a list depends on its class alone (a dynamic_cast), so the
+    // answer is kept per class: a scene's hundreds of components would otherwise each run a
+    // cast per list. Lists made since the class was last seen are asked about here.
+    ClassLists& known = classLists_[&typeid(c)];
+    for (; known.asked < typeLists_.size(); ++known.asked)
+        if (typeLists_[known.asked]->matches(c)) known.bits |= 1u << known.asked;
+    return known.bits;
 }
 
 ActiveList& World::typeList(const void* key, bool (*matches)(const Component&)) const {

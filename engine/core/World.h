@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ActiveList.h"
@@ -182,6 +184,7 @@ class World {
     void transformMoved(Transform& t);
     void forgetMovedTransforms();
     ActiveList& typeList(const void* key, bool (*matches)(const Component&)) const;
+    uint32_t typeListBits(const Component& c) const;
     void awaken(GameObject& object);
     void queueStart(Component& c);
     void runPendingStarts();
@@ -230,6 +233,11 @@ class World {
     ActiveList lateList_;    // runnable components whose class has lateUpdate()
     // Made on a type's first walk, which may come through a const World: kept like a cache.
     mutable std::vector<std::unique_ptr<TypeList>> typeLists_;  // at most 32 (a bit each on the component)
+    struct ClassLists {
+        uint32_t bits = 0;  ///< the lists that take components of the class
+        size_t asked = 0;   ///< how many of typeLists_ have been asked about it
+    };
+    mutable std::unordered_map<const std::type_info*, ClassLists> classLists_;
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> startBatch_;
     std::vector<Component*> componentsToRemove_;

@@ -161,13 +161,14 @@ void PrefabExpander::expandInclude(Json& include, const std::string& path, int d
 void PrefabExpander::prefixIds(Json& object, const std::string& prefix, bool isRoot, int level) {
     if (!object.is_object() || level > kMaxNesting) return;
     ++copiedObjects_;
+    // In place: a new text for every id would cost an allocation and a free of the old one.
     if (auto id = object.find("id"); !isRoot && id != object.end() && id->is_string())
-        *id = prefix + id->get_ref<const std::string&>();
+        id->get_ref<std::string&>().insert(0, prefix);
     if (auto list = object.find("components"); list != object.end() && list->is_array())
         for (auto& c : *list)
             if (c.is_object())
                 if (auto id = c.find("id"); id != c.end() && id->is_string())
-                    *id = prefix + id->get_ref<const std::string&>();
+                    id->get_ref<std::string&>().insert(0, prefix);
     if (auto list = object.find("children"); list != object.end() && list->is_array())
         for (auto& child : *list) prefixIds(child, prefix, false, level + 1);
 }

@@ -148,7 +148,7 @@ std::shared_ptr<const SceneDescription> SceneCompiler::compile(std::string_view 
 
 void SceneCompiler::fail(const Json& at, std::string_view below, const std::string& reason) const {
     const std::string where =
-        prefabs_.empty() ? reason : reason + " (in prefab " + prefabs_.back().name + ")";
+        prefabs_.empty() ? reason : reason + " (in prefab " + std::string(prefabs_.back().name) + ")";
     const std::string place = placeOf(at) + std::string(below);
     throw LoadError{file_, place.empty() ? "/" : place, where};
 }
@@ -169,6 +169,17 @@ std::string SceneCompiler::placeOf(const Json& node) const {
     return "";
 }
 
+namespace {
+
+// The text under key, or an empty one: read in place, the document outliving its reader.
+std::string_view textOf(const nlohmann::json& object, const char* key) {
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_string()) return {};
+    return found->get_ref<const std::string&>();
+}
+
+}  // namespace
+
 SceneCompiler::PrefabGuard::PrefabGuard(SceneCompiler& compiler, const Json& object) : compiler_(compiler) {
     if (!object.is_object()) return;
     const auto found = object.find(PrefabExpander::kMarkKey);
@@ -181,8 +192,8 @@ SceneCompiler::PrefabGuard::PrefabGuard(SceneCompiler& compiler, const Json& obj
         compiler_.prefabs_.pop_back();
     }
     if (!mark.contains("prefix")) return;
-    compiler_.prefabs_.push_back({mark.value("name", std::string()), mark.value("prefix", std::string()),
-                                  mark.value("root", std::string()), object.value("id", std::string())});
+    compiler_.prefabs_.push_back(
+        {textOf(mark, "name"), textOf(mark, "prefix"), textOf(mark, "root"), textOf(object, "id")});
     entered_ = true;
 }
 
@@ -473,8 +484,9 @@ ValueWriter SceneCompiler::compileValue(const FieldType& type, const Json& value
     }
 }
 
-int SceneCompiler::intValue(const Json& value, const std::string& what) const {
-    if (!value.is_number_integer()) fail(value, "wrong type: expected " + what + ", got " + describe(value));
+int SceneCompiler::intValue(const Json& value, std::string_view what) const {
+    if (!value.is_number_integer())
+        fail(value, "wrong type: expected " + std::string(what) + ", got " + describe(value));
     if (value.is_number_unsigned()
             ? value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
             : (value.get<int64_t>() < std::numeric_limits<int>::min() ||
@@ -483,15 +495,17 @@ int SceneCompiler::intValue(const Json& value, const std::string& what) const {
     return static_cast<int>(value.get<int64_t>());
 }
 
-double SceneCompiler::doubleValue(const Json& value, const std::string& what) const {
-    if (!value.is_number()) fail(value, "wrong type: expected " + what + ", got " + describe(value));
+double SceneCompiler::doubleValue(const Json& value, std::string_view what) const {
+    if (!value.is_number())
+        fail(value, "wrong type: expected " + std::string(what) + ", got " + describe(value));
     const double d = value.get<double>();
     if (!std::isfinite(d)) fail(value, "value out of range: " + value.dump() + " is not a finite number");
     return d;
 }
 
-float SceneCompiler::floatValue(const Json& value, const std::string& what) const {
-    if (!value.is_number()) fail(value, "wrong type: expected " + what + ", got " + describe(value));
+float SceneCompiler::floatValue(const Json& value, std::string_view what) const {
+    if (!value.is_number())
+        fail(value, "wrong type: expected " + std::string(what) + ", got " + describe(value));
     const double d = value.get<double>();
     if (!std::isfinite(static_cast<float>(d)))
         fail(value, "value out of range: " + value.dump() + " does not fit a float");

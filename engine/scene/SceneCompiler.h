@@ -53,11 +53,12 @@ class SceneCompiler {
     };
 
     /// The expanded prefab copy an object tree lies in: its ids carry the prefix.
+    /// Its texts are the expander's mark in the document, which outlives the compiler.
     struct PrefabScope {
-        std::string name;
-        std::string prefix;
-        std::string rootId;   ///< the root's id inside the prefab file
-        std::string finalId;  ///< the include's id, which the root carries in the scene
+        std::string_view name;
+        std::string_view prefix;
+        std::string_view rootId;   ///< the root's id inside the prefab file
+        std::string_view finalId;  ///< the include's id, which the root carries in the scene
     };
     /// Enters the prefab copy an object starts, or leaves the copies a scene object written at
     /// an include stands in, for the life of the guard.
@@ -108,9 +109,9 @@ class SceneCompiler {
     const TypeInfo& componentClass(const Json& component) const;
     const Component& componentPrototype(const TypeInfo& type);
     const Asset& assetPrototype(const Declared& entry);
-    int intValue(const Json& value, const std::string& what) const;
-    float floatValue(const Json& value, const std::string& what) const;
-    double doubleValue(const Json& value, const std::string& what) const;
+    int intValue(const Json& value, std::string_view what) const;
+    float floatValue(const Json& value, std::string_view what) const;
+    double doubleValue(const Json& value, std::string_view what) const;
     void checkKeys(const Json& object, std::initializer_list<std::string_view> keys) const;
 
     /// A component found in the first pass: its slot and class.

@@ -175,6 +175,27 @@ TEST_F(FrameListsTest, TypeWalkFollowsEveryWayAComponentComesAndGoes) {
     EXPECT_EQ(ticks(), (std::vector<const Tick*>{&plain}));
 }
 
+// Membership is worked out once per class: a class met before a list existed is still asked
+// about that list when its next component comes, and a class in one list is not put in another.
+TEST_F(FrameListsTest, TypeWalksMadeAtDifferentTimesEachTakeTheirClassesOnly) {
+    auto others = [&] {
+        std::vector<const Other*> seen;
+        world.forEachActive<Other>([&](Other& o) { seen.push_back(&o); });
+        return seen;
+    };
+    Other& early = world.createObject("early").addComponent<Other>();
+    LoudTick& loud = world.createObject("loud").addComponent<LoudTick>();
+    EXPECT_EQ(ticks(), (std::vector<const Tick*>{&loud}));
+    Other& middle = world.createObject("middle").addComponent<Other>();  // met before Other's walk
+    EXPECT_EQ(others(), (std::vector<const Other*>{&early, &middle}));
+
+    Other& late = world.createObject("late").addComponent<Other>();
+    LoudTick& loud2 = world.createObject("loud2").addComponent<LoudTick>();
+    Tick& plain = world.createObject("plain").addComponent<Tick>();
+    EXPECT_EQ(ticks(), (std::vector<const Tick*>{&loud, &loud2, &plain}));
+    EXPECT_EQ(others(), (std::vector<const Other*>{&early, &middle, &late}));
+}
+
 TEST_F(FrameListsTest, TypeWalkVisitsWhatItsVisitorAddsAndSkipsWhatItRemoves) {
     Tick& first = world.createObject("first").addComponent<Tick>();
     Tick& second = world.createObject("second").addComponent<Tick>();
