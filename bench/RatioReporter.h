@@ -9,7 +9,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 
 namespace bench {
@@ -21,7 +23,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
+            if (r.run_type == Run::RT_Iteration && r.error_occurred) {
+                failed_.insert(r.benchmark_name());
+            } else if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
                 const std::string name = r.benchmark_name();
                 // In seconds whatever unit the run prints in, so a run shown in us or ms is
                 // still kept in ns.
@@ -52,6 +56,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     /// Goal: run a takes at most maxRatio times the time of run b. Nothing when either did not run.
     void ratioAtMost(const std::string& measure, const std::string& a, const std::string& b,
                      double maxRatio) const {
+        if (failed(measure, "<= " + format("%.2fx", maxRatio), {a, b})) return;
         const double na = nanoseconds(a), nb = nanoseconds(b);
         if (na <= 0 || nb <= 0) return;
         std::printf("%s: %.1f ns / %.1f ns\n", measure.c_str(), na, nb);
@@ -60,12 +65,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
     /// Goal: a counter of a run is at most limit. Nothing when the run or counter is missing.
     void counterAtMost(const std::string& measure, const std::string& run, const std::string& counterName,
                        double limit) const {
+        if (failed(measure, "<= " + format("%g", limit), {run})) return;
         const double value = counter(run, counterName);
         if (value < 0) return;
         record(measure, "<= " + format("%g", limit), format("%g", value), value <= limit);
     }
     /// Goal: one iteration of a run takes at most the given share of a 16.7 ms frame (in percent).
     void frameShareAtMost(const std::string& measure, const std::string& run, double percent) const {
+        if (failed(measure, "<= " + format("%g%%", percent), {run})) return;
         const double ns = nanoseconds(run);
         if (ns <= 0) return;
         const double share = ns / 16.7e6 * 100.0;
@@ -92,7 +99,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
 
   private:
+    // A goal on a run that stopped with an error is missed, not worked out from what it timed
+    // before it stopped.
+    bool failed(const std::string& measure, const std::string& goal,
+                std::initializer_list<std::string> runs) const {
+        for (const std::string& run : runs)
+            if (failed_.count(run)) {
+                record(measure, goal, run + " failed", false);
+                return true;
+            }
+        return false;
+    }
+
     std::map<std::string, double> nanoseconds_;
+    std::set<std::string> failed_;
     std::map<std::string, benchmark::UserCounters> counters_;
 };
 
