@@ -103,11 +103,30 @@ std::shared_ptr<Asset> assetAt(const BuildScope& scope, int slot) {
 // A document's tree, once compiled, waits to be freed until the next document is compiled: freeing
 // the thousands of nodes of a scene with its prefabs takes about 0.2 ms, and a headless run that
 // reads one scene then ends without doing it (it exits without freeing). At most one tree waits.
+// Empties a tree from its leaves up. nlohmann's destructor moves every member of a list or an
+// object onto a heap stack of its own before freeing it, so that no nesting can overflow the call
+// stack; a tree emptied this way first leaves it only empty containers, freed at once. Parts
+// nested deeper than this are left to that destructor.
+constexpr int kMaxEmptiedDepth = 64;
+void emptyFromLeaves(nlohmann::json& node, int depth) {
+    if (depth > kMaxEmptiedDepth) return;
+    if (auto* object = node.get_ptr<nlohmann::json::object_t*>()) {
+        for (auto& member : *object) emptyFromLeaves(member.second, depth + 1);
+        object->clear();
+    } else if (auto* list = node.get_ptr<nlohmann::json::array_t*>()) {
+        for (auto& element : *list) emptyFromLeaves(element, depth + 1);
+        list->clear();
+    }
+}
+
 void retire(nlohmann::json& tree) {
     static std::mutex mutex;
     static nlohmann::json waiting;
-    std::lock_guard<std::mutex> lock(mutex);
-    std::swap(waiting, tree);  // the tree that waited goes with `tree`, out of the lock
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::swap(waiting, tree);
+    }
+    emptyFromLeaves(tree, 0);  // the tree that waited, out of the lock
 }
 
 template <class T>
@@ -204,11 +223,18 @@ SceneCompiler::PrefabGuard::~PrefabGuard() {
 }
 
 void SceneCompiler::checkKeys(const Json& object, std::initializer_list<std::string_view> keys) const {
+    checkKeys(object, std::span(keys.begin(), keys.size()), {});
+}
+
+void SceneCompiler::checkKeys(const Json& object, std::span<const std::string_view> keys,
+                              std::span<const Json*> found) const {
     if (!object.is_object()) fail(object, "expected an object, got " + describe(object));
+    std::fill(found.begin(), found.end(), nullptr);
     for (const auto& [key, value] : object.items()) {
-        bool known = false;
-        for (std::string_view k : keys) known = known || k == key;
-        if (!known) fail(value, "unknown key " + inQuotes(key));
+        size_t k = 0;
+        while (k < keys.size() && keys[k] != key) ++k;
+        if (k == keys.size()) fail(value, "unknown key " + inQuotes(key));
+        if (k < found.size()) found[k] = &value;
     }
 }
 
@@ -269,6 +295,37 @@ void SceneCompiler::compileRoot(SceneDescription& out) {
 
 // ---------------------------------------------------------------- first pass
 
+namespace {
+
+// The keys an object and a component may have; the enums name their places in the lists.
+enum ObjectKey : size_t {
+    kObjectId,
+    kObjectName,
+    kObjectTag,
+    kObjectActive,
+    kObjectPosition,
+    kObjectRotation,
+    kObjectScale,
+    kObjectComponents,
+    kObjectChildren,
+    kObjectMark,
+    kObjectKeyCount
+};
+constexpr std::array<std::string_view, kObjectKeyCount> kObjectKeys = {
+    "id",       "name",  "tag",        "active",   "position",
+    "rotation", "scale", "components", "children", PrefabExpander::kMarkKey};
+enum ComponentKey : size_t {
+    kComponentId,
+    kComponentClass,
+    kComponentEnabled,
+    kComponentFields,
+    kComponentKeyCount
+};
+constexpr std::array<std::string_view, kComponentKeyCount> kComponentKeys = {"id", "class", "enabled",
+                                                                             "fields"};
+
+}  // namespace
+
 template <class T>
 const T* SceneCompiler::InOrder<T>::take(const Json& node) {
     if (next < found.size() && found[next].first == &node) return &found[next++].second;
@@ -327,8 +384,8 @@ void SceneCompiler::declareAssets() {
 void SceneCompiler::declareObject(const Json& object, int scope, int depth, int& objects, int& components) {
     if (depth > kMaxDepth)
         fail(object, "objects are nested more than " + std::to_string(kMaxDepth) + " deep");
-    checkKeys(object, {"id", "name", "tag", "active", "position", "rotation", "scale", "components",
-                       "children", PrefabExpander::kMarkKey});
+    std::array<const Json*, kObjectKeyCount> members;
+    checkKeys(object, kObjectKeys, members);
     PrefabGuard inPrefab(*this, object);
     Declared self;
     self.kind = Declared::Kind::Object;
@@ -337,35 +394,35 @@ void SceneCompiler::declareObject(const Json& object, int scope, int depth, int&
     self.node = &object;
     objectSlots_.found.emplace_back(&object, self.slot);
 
-    if (const Json* list = member(object, "components")) {
+    if (const Json* list = members[kObjectComponents]) {
         if (!list->is_array()) fail(*list, "wrong type: expected a list, got " + describe(*list));
         self.firstComponent = static_cast<int>(declaredComponents_.size());
         self.componentCount = static_cast<int>(list->size());
         for (const Json& c : *list) {
-            checkKeys(c, {"id", "class", "enabled", "fields"});
-            const TypeInfo& type = componentClass(c);
+            std::array<const Json*, kComponentKeyCount> keys;
+            checkKeys(c, kComponentKeys, keys);
+            const TypeInfo& type = componentClass(c, keys[kComponentClass]);
             const int slot = components++;
             componentSlots_.found.emplace_back(&c, ComponentSlot{slot, &type});
             declaredComponents_.emplace_back(slot, &type);
-            if (const Json* id = member(c, "id")) {
+            if (const Json* id = keys[kComponentId]) {
                 if (!id->is_string()) fail(*id, "wrong type: expected a text, got " + describe(*id));
                 declare(id->get_ref<const std::string&>(),
                         {Declared::Kind::Component, scope, slot, &type, false, 0, 0, &c});
             }
         }
     }
-    if (const Json* id = member(object, "id")) {
+    if (const Json* id = members[kObjectId]) {
         if (!id->is_string()) fail(*id, "wrong type: expected a text, got " + describe(*id));
         declare(id->get_ref<const std::string&>(), std::move(self));
     }
-    if (const Json* children = member(object, "children")) {
+    if (const Json* children = members[kObjectChildren]) {
         if (!children->is_array()) fail(*children, "wrong type: expected a list, got " + describe(*children));
         for (const Json& child : *children) declareObject(child, scope, depth + 1, objects, components);
     }
 }
 
-const TypeInfo& SceneCompiler::componentClass(const Json& component) const {
-    const Json* cls = member(component, "class");
+const TypeInfo& SceneCompiler::componentClass(const Json& component, const Json* cls) const {
     if (!cls || !cls->is_string()) fail(component, "/class", "a component needs a class name");
     const std::string& name = cls->get_ref<const std::string&>();
     const TypeInfo* type = TypeRegistry::find(name);
@@ -383,31 +440,32 @@ ObjectPlan SceneCompiler::compileObject(const Json& object, int scope, int depth
     const int* slot = objectSlots_.take(object);
     if (!slot) fail(object, "the object was not seen when the ids were collected");
     plan.slot = *slot;
-    auto text = [&](const char* key, std::string& into) {
-        const Json* value = member(object, key);
+    std::array<const Json*, kObjectKeyCount> members;
+    checkKeys(object, kObjectKeys, members);  // checked in the first pass: this only finds them
+    auto text = [&](ObjectKey key, std::string& into) {
+        const Json* value = members[key];
         if (!value) return;
         if (!value->is_string()) fail(*value, "wrong type: expected a text, got " + describe(*value));
         into = value->get<std::string>();
     };
-    auto vector3 = [&](const char* key, Vec3& into) {
-        if (const Json* value = member(object, key))
-            compileScalar(fieldTypeOf<Vec3>(), *value)(&into, BuildScope{});
+    auto vector3 = [&](ObjectKey key, Vec3& into) {
+        if (const Json* value = members[key]) compileScalar(fieldTypeOf<Vec3>(), *value)(&into, BuildScope{});
     };
     plan.name = "GameObject";
-    text("name", plan.name);
-    text("tag", plan.tag);
-    if (const Json* active = member(object, "active")) {
+    text(kObjectName, plan.name);
+    text(kObjectTag, plan.tag);
+    if (const Json* active = members[kObjectActive]) {
         if (!active->is_boolean()) fail(*active, "wrong type: expected a boolean, got " + describe(*active));
         plan.active = active->get<bool>();
     }
-    vector3("position", plan.position);
-    vector3("rotation", plan.rotation);
-    vector3("scale", plan.scale);
-    if (const Json* list = member(object, "components")) {
+    vector3(kObjectPosition, plan.position);
+    vector3(kObjectRotation, plan.rotation);
+    vector3(kObjectScale, plan.scale);
+    if (const Json* list = members[kObjectComponents]) {
         plan.components.reserve(list->size());
         for (const Json& c : *list) plan.components.push_back(compileComponent(c, scope));
     }
-    if (const Json* list = member(object, "children")) {
+    if (const Json* list = members[kObjectChildren]) {
         plan.children.reserve(list->size());
         for (const Json& child : *list) plan.children.push_back(compileObject(child, scope, depth + 1));
     }
@@ -420,12 +478,14 @@ ComponentPlan SceneCompiler::compileComponent(const Json& component, int scope) 
     if (!found) fail(component, "the component was not seen when the ids were collected");
     plan.type = found->type;
     plan.slot = found->slot;
-    if (const Json* enabled = member(component, "enabled")) {
+    std::array<const Json*, kComponentKeyCount> keys;
+    checkKeys(component, kComponentKeys, keys);  // checked in the first pass: this only finds them
+    if (const Json* enabled = keys[kComponentEnabled]) {
         if (!enabled->is_boolean())
             fail(*enabled, "wrong type: expected a boolean, got " + describe(*enabled));
         plan.enabled = enabled->get<bool>();
     }
-    if (const Json* fields = member(component, "fields"))
+    if (const Json* fields = keys[kComponentFields])
         plan.values = compileFields(*plan.type, *fields, scope, 0);
     return plan;
 }

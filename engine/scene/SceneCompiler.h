@@ -106,13 +106,17 @@ class SceneCompiler {
     // Helpers.
     const Declared& lookup(const Json& id) const;
     Target targetOf(const Declared& entry, const Json& id, int scope) const;
-    const TypeInfo& componentClass(const Json& component) const;
+    const TypeInfo& componentClass(const Json& component, const Json* cls) const;
     const Component& componentPrototype(const TypeInfo& type);
     const Asset& assetPrototype(const Declared& entry);
     int intValue(const Json& value, std::string_view what) const;
     float floatValue(const Json& value, std::string_view what) const;
     double doubleValue(const Json& value, std::string_view what) const;
     void checkKeys(const Json& object, std::initializer_list<std::string_view> keys) const;
+    /// Refuses a key not in the list (the first met, in the object's order) and puts the
+    /// member under each key, or null, at the key's place in found: one walk over the object.
+    void checkKeys(const Json& object, std::span<const std::string_view> keys,
+                   std::span<const Json*> found) const;
 
     /// A component found in the first pass: its slot and class.
     struct ComponentSlot {
