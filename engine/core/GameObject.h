@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 
@@ -56,7 +57,7 @@ class GameObject {
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed()) return t;
+            if (auto* t = componentAs<T>(c.get()); t && !c->removed()) return t;
         return nullptr;
     }
     /// The first component of type T on this object or below it (active objects only unless asked).

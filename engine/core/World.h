@@ -100,7 +100,7 @@ class World {
         for (GameObject* o : objects_) {
             if (!includeInactive && !o->activeInHierarchy()) continue;
             for (const auto& c : o->components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed()) out.push_back(t);
+                if (auto* t = componentAs<T>(c.get()); t && !c->removed()) out.push_back(t);
         }
         return out;
     }
