@@ -382,7 +382,7 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::syncMovedColliders(Transform& moved) {
     for (const auto& component : moved.gameObject().components()) {
-        auto* c = dynamic_cast<Collider*>(component.get());
+        auto* c = componentAs<Collider>(component.get());
         if (!c || c->physics_ != this) continue;
         if (c->inWorld_)
             syncCollider(*c);
