@@ -14,6 +14,9 @@ namespace engine {
 
 namespace {
 
+// Keys looked up as views: a key given as a C string is measured at every comparison.
+using namespace std::string_view_literals;
+
 // Prefabs may include prefabs; deeper nesting than this is refused.
 constexpr int kMaxIncludeDepth = 8;
 // A prefab file larger than this is refused rather than read whole.
@@ -46,11 +49,11 @@ bool isPlainName(const std::string& name) {
 // refused when its objects are expanded).
 nlohmann::json* findComponent(nlohmann::json& object, const std::string& id, int level) {
     if (!object.is_object() || level > PrefabExpander::kMaxNesting) return nullptr;
-    if (auto list = object.find("components"); list != object.end() && list->is_array())
+    if (auto list = object.find("components"sv); list != object.end() && list->is_array())
         for (auto& c : *list)
             if (c.is_object())
-                if (auto cid = c.find("id"); cid != c.end() && cid->is_string() && *cid == id) return &c;
-    if (auto list = object.find("children"); list != object.end() && list->is_array())
+                if (auto cid = c.find("id"sv); cid != c.end() && cid->is_string() && *cid == id) return &c;
+    if (auto list = object.find("children"sv); list != object.end() && list->is_array())
         for (auto& child : *list)
             if (auto* found = findComponent(child, id, level + 1)) return found;
     return nullptr;
@@ -69,14 +72,14 @@ void PrefabExpander::fail(const std::string& path, const std::string& reason) co
 
 void PrefabExpander::expandScene(Json& root) {
     if (!root.is_object()) return;  // the compiler reports it
-    if (auto objects = root.find("objects"); objects != root.end() && objects->is_array())
+    if (auto objects = root.find("objects"sv); objects != root.end() && objects->is_array())
         for (size_t i = 0; i < objects->size(); ++i)
             expandTree((*objects)[i], "/objects/" + std::to_string(i), 0, 0);
-    if (auto templates = root.find("templates"); templates != root.end() && templates->is_array())
+    if (auto templates = root.find("templates"sv); templates != root.end() && templates->is_array())
         for (size_t k = 0; k < templates->size(); ++k) {
             Json& t = (*templates)[k];
             if (!t.is_object()) continue;
-            if (auto object = t.find("object"); object != t.end())
+            if (auto object = t.find("object"sv); object != t.end())
                 expandTree(*object, "/templates/" + std::to_string(k) + "/object", 0, 0);
         }
 }
@@ -85,9 +88,9 @@ void PrefabExpander::expandTree(Json& object, const std::string& path, int depth
     if (!object.is_object()) return;
     if (level > kMaxNesting)
         fail(path, "objects are nested more than " + std::to_string(kMaxNesting) + " deep");
-    if (object.contains(kMarkKey))
+    if (object.contains(std::string_view(kMarkKey)))
         fail(path + "/" + kMarkKey, std::string("unknown key \"") + kMarkKey + "\"");
-    if (object.contains("prefab")) {
+    if (object.contains("prefab"sv)) {
         expandInclude(object, path, depth, level);
         return;
     }
@@ -96,7 +99,7 @@ void PrefabExpander::expandTree(Json& object, const std::string& path, int depth
 
 void PrefabExpander::expandChildren(Json& object, const std::string& path, int depth, int level,
                                     size_t first) {
-    auto children = object.find("children");
+    auto children = object.find("children"sv);
     if (children == object.end() || !children->is_array()) return;
     for (size_t i = first; i < children->size(); ++i)
         expandTree((*children)[i], path + "/children/" + std::to_string(i), depth, level + 1);
@@ -141,7 +144,7 @@ void PrefabExpander::expandInclude(Json& include, const std::string& path, int d
 
     // Children written at the include belong to the scene, not to the prefab: they are marked
     // as standing outside the copy, so that their references are the scene's own.
-    if (auto written = include.find("children"); written != include.end()) {
+    if (auto written = include.find("children"sv); written != include.end()) {
         if (!written->is_array()) fail(path + "/children", "wrong type: expected a list");
         Json& children = copy["children"];
         if (!children.is_array()) children = Json::array();
@@ -162,14 +165,14 @@ void PrefabExpander::prefixIds(Json& object, const std::string& prefix, bool isR
     if (!object.is_object() || level > kMaxNesting) return;
     ++copiedObjects_;
     // In place: a new text for every id would cost an allocation and a free of the old one.
-    if (auto id = object.find("id"); !isRoot && id != object.end() && id->is_string())
+    if (auto id = object.find("id"sv); !isRoot && id != object.end() && id->is_string())
         id->get_ref<std::string&>().insert(0, prefix);
-    if (auto list = object.find("components"); list != object.end() && list->is_array())
+    if (auto list = object.find("components"sv); list != object.end() && list->is_array())
         for (auto& c : *list)
             if (c.is_object())
-                if (auto id = c.find("id"); id != c.end() && id->is_string())
+                if (auto id = c.find("id"sv); id != c.end() && id->is_string())
                     id->get_ref<std::string&>().insert(0, prefix);
-    if (auto list = object.find("children"); list != object.end() && list->is_array())
+    if (auto list = object.find("children"sv); list != object.end() && list->is_array())
         for (auto& child : *list) prefixIds(child, prefix, false, level + 1);
 }
 
@@ -201,7 +204,7 @@ nlohmann::json PrefabExpander::readPrefab(const std::string& name, const std::st
     } catch (const Json::exception& e) {
         fail(path + "/prefab", "prefab " + name + " is malformed JSON: " + e.what());
     }
-    auto object = prefab.is_object() && prefab.size() == 1 ? prefab.find("object") : prefab.end();
+    auto object = prefab.is_object() && prefab.size() == 1 ? prefab.find("object"sv) : prefab.end();
     if (object == prefab.end() || !object->is_object())
         fail(path + "/prefab", "prefab " + name + " must hold exactly one key \"object\" with an object");
     std::lock_guard<std::mutex> lock(parsedMutex);
@@ -216,7 +219,7 @@ void PrefabExpander::applyOverrides(Json& copy, const Json& include, const std::
                                     const std::string& path) const {
     for (const char* key : {"name", "tag", "active", "position", "rotation", "scale"})
         if (auto value = include.find(key); value != include.end()) copy[key] = *value;
-    auto fields = include.find("fields");
+    auto fields = include.find("fields"sv);
     if (fields == include.end()) return;
     if (!fields->is_object()) fail(path + "/fields", "wrong type: expected an object of component ids");
     for (const auto& [componentId, values] : fields->items()) {

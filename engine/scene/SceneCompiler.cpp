@@ -191,7 +191,7 @@ std::string SceneCompiler::placeOf(const Json& node) const {
 namespace {
 
 // The text under key, or an empty one: read in place, the document outliving its reader.
-std::string_view textOf(const nlohmann::json& object, const char* key) {
+std::string_view textOf(const nlohmann::json& object, std::string_view key) {
     const auto found = object.find(key);
     if (found == object.end() || !found->is_string()) return {};
     return found->get_ref<const std::string&>();
@@ -199,10 +199,9 @@ std::string_view textOf(const nlohmann::json& object, const char* key) {
 
 }  // namespace
 
-SceneCompiler::PrefabGuard::PrefabGuard(SceneCompiler& compiler, const Json& object) : compiler_(compiler) {
-    if (!object.is_object()) return;
-    const auto found = object.find(PrefabExpander::kMarkKey);
-    if (found == object.end()) return;
+SceneCompiler::PrefabGuard::PrefabGuard(SceneCompiler& compiler, const Json& object, const Json* found)
+    : compiler_(compiler) {
+    if (!found) return;
     // The expander wrote the mark: the scene's own objects at an include first step out of the
     // copies they stand in, then a copy's root enters its own.
     const Json& mark = *found;
@@ -230,7 +229,8 @@ void SceneCompiler::checkKeys(const Json& object, std::span<const std::string_vi
                               std::span<const Json*> found) const {
     if (!object.is_object()) fail(object, "expected an object, got " + describe(object));
     std::fill(found.begin(), found.end(), nullptr);
-    for (const auto& [key, value] : object.items()) {
+    // Over the map itself: items() makes two texts for every member it visits.
+    for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
         size_t k = 0;
         while (k < keys.size() && keys[k] != key) ++k;
         if (k == keys.size()) fail(value, "unknown key " + inQuotes(key));
@@ -386,7 +386,7 @@ void SceneCompiler::declareObject(const Json& object, int scope, int depth, int&
         fail(object, "objects are nested more than " + std::to_string(kMaxDepth) + " deep");
     std::array<const Json*, kObjectKeyCount> members;
     checkKeys(object, kObjectKeys, members);
-    PrefabGuard inPrefab(*this, object);
+    PrefabGuard inPrefab(*this, object, members[kObjectMark]);
     Declared self;
     self.kind = Declared::Kind::Object;
     self.scope = scope;
@@ -435,13 +435,13 @@ const TypeInfo& SceneCompiler::componentClass(const Json& component, const Json*
 // ---------------------------------------------------------------- second pass
 
 ObjectPlan SceneCompiler::compileObject(const Json& object, int scope, int depth) {
-    PrefabGuard inPrefab(*this, object);
+    std::array<const Json*, kObjectKeyCount> members;
+    checkKeys(object, kObjectKeys, members);  // checked in the first pass: this only finds them
+    PrefabGuard inPrefab(*this, object, members[kObjectMark]);
     ObjectPlan plan;
     const int* slot = objectSlots_.take(object);
     if (!slot) fail(object, "the object was not seen when the ids were collected");
     plan.slot = *slot;
-    std::array<const Json*, kObjectKeyCount> members;
-    checkKeys(object, kObjectKeys, members);  // checked in the first pass: this only finds them
     auto text = [&](ObjectKey key, std::string& into) {
         const Json* value = members[key];
         if (!value) return;
@@ -518,7 +518,7 @@ std::vector<FieldValue> SceneCompiler::compileFields(const TypeInfo& type, const
         fail(fields, "wrong type: expected an object of fields, got " + describe(fields));
     std::vector<FieldValue> values;
     values.reserve(fields.size());
-    for (const auto& [name, value] : fields.items()) {
+    for (const auto& [name, value] : fields.get_ref<const Json::object_t&>()) {
         const FieldInfo* field = type.field(name);
         if (!field) fail(value, "class " + type.name + " has no field " + inQuotes(name));
         values.push_back({field, compileValue(*field->type, value, scope, depth)});

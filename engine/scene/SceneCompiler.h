@@ -64,7 +64,8 @@ class SceneCompiler {
     /// an include stands in, for the life of the guard.
     class PrefabGuard {
       public:
-        PrefabGuard(SceneCompiler& compiler, const Json& object);
+        /// mark: the object's member under the expander's mark key, or null.
+        PrefabGuard(SceneCompiler& compiler, const Json& object, const Json* mark);
         ~PrefabGuard();
         PrefabGuard(const PrefabGuard&) = delete;
         PrefabGuard& operator=(const PrefabGuard&) = delete;
