@@ -7,6 +7,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
 
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/World.h"
@@ -23,6 +25,15 @@ using scenetest::TestProbe;
 namespace {
 
 const std::filesystem::path kPrefabs = std::filesystem::path(NW_SOURCE_DIR) / "tests/fixtures/prefabs";
+
+// Starts the world in a scene built from a compiled description.
+bool startIn(World& world, std::shared_ptr<const engine::SceneDescription> scene) {
+    world.scenes().set(0, "scene", [scene](World& w, std::string&) {
+        engine::SceneBuilder::buildScene(scene, w);
+        return true;
+    });
+    return world.startAt(0);
+}
 
 // Two lamps and a room (which holds a third lamp), a scene probe that points into them.
 constexpr const char* kScene = R"({"objects": [
@@ -43,11 +54,7 @@ class PrefabScene : public ::testing::Test {
         LoadError error;
         auto scene = engine::SceneCompiler::compile(kScene, "prefabs.json", error, kPrefabs);
         ASSERT_TRUE(scene) << error.message();
-        world.scenes().set(0, "prefabs", [scene](World& w, std::string&) {
-            engine::SceneBuilder::buildScene(scene, w);
-            return true;
-        });
-        ASSERT_TRUE(world.startAt(0));
+        ASSERT_TRUE(startIn(world, scene));
     }
     TestProbe* probeOn(const char* name) {
         GameObject* o = world.findObjectIncludingInactive(name);
@@ -140,11 +147,7 @@ TEST(PrefabIncludeChildren, SeeTheSceneNotTheCopy) {
     auto description = engine::SceneCompiler::compile(scene, "children.json", error, kPrefabs);
     ASSERT_TRUE(description) << error.message();
     World world;
-    world.scenes().set(0, "children", [description](World& w, std::string&) {
-        engine::SceneBuilder::buildScene(description, w);
-        return true;
-    });
-    ASSERT_TRUE(world.startAt(0));
+    ASSERT_TRUE(startIn(world, description));
     GameObject* sceneBulb = world.findObject("SceneBulb");
     for (const char* name : {"Switch", "Deep"}) {
         SCOPED_TRACE(name);
@@ -224,11 +227,7 @@ TEST_F(PrefabLimits, AChangedPrefabFileIsReadAfresh) {
         auto description = engine::SceneCompiler::compile(scene, "crate.json", error, folder.path());
         EXPECT_TRUE(description) << error.message();
         World world;
-        world.scenes().set(0, "crate", [description](World& w, std::string&) {
-            engine::SceneBuilder::buildScene(description, w);
-            return true;
-        });
-        EXPECT_TRUE(world.startAt(0));
+        EXPECT_TRUE(startIn(world, description));
         GameObject* box = world.findObject("Box");
         TestMarker* marker = box ? box->getComponent<TestMarker>() : nullptr;
         return marker ? marker->number : -1;
