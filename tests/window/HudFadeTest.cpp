@@ -25,23 +25,14 @@ class HudFadeTest : public WindowTest {
     HudFadeTest() : WindowTest("nightward-hud-fade-test") {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(openWindow(kSize));
-        world = std::make_unique<engine::World>(prefs.get());
-        engine::Input::of(*world).setScreenSize(glm::vec2(kSize));
-        engine::GameObject& canvas = world->createObject("Canvas");
-        canvas.addComponent<engine::Canvas>().referenceResolution = glm::vec2(kSize);
-        fill(canvas.addComponent<engine::RectTransform>());
-        engine::GameObject& panel = world->createObject("Panel", &canvas);
-        fill(panel.addComponent<engine::RectTransform>());
+        makeWorld(kSize);
+        engine::GameObject& panel = world->createObject("Panel", &addScreenCanvas(kSize));
+        fillParent(panel.addComponent<engine::RectTransform>());
         group = &panel.addComponent<engine::CanvasGroup>();
         image = &widget(panel, "Image", {-150, 0});
         image->addComponent<engine::Image>().color = {0.92f, 0.9f, 0.85f, 1.f};
         slider = &widget(panel, "Slider", {150, 0});
         slider->addComponent<engine::Slider>().value = 0.5f;  // the knob sits at the centre
-    }
-    static void fill(engine::RectTransform& rect) {
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-        rect.sizeDelta = {0, 0};
     }
     engine::GameObject& widget(engine::GameObject& panel, const char* name, glm::vec2 at) {
         engine::GameObject& o = world->createObject(name, &panel);

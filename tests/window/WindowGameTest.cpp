@@ -51,16 +51,10 @@ class WindowGameTest : public WindowTest {
     WindowGameTest() : WindowTest("nightward-window-test") {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(openWindow(kSize));
-        world = std::make_unique<engine::World>(prefs.get());
-        engine::Input::of(*world).setScreenSize(glm::vec2(kSize));
+        makeWorld(kSize);
         engine::EventSystem::of(*world);
         counter = &world->createObject("Counter").addComponent<ClickCounter>();
-        engine::GameObject& canvas = world->createObject("Canvas");
-        canvas.addComponent<engine::Canvas>().referenceResolution = glm::vec2(kSize);
-        auto& full = canvas.addComponent<engine::RectTransform>();
-        full.anchorMin = {0, 0};
-        full.anchorMax = {1, 1};
-        full.sizeDelta = {0, 0};
+        engine::GameObject& canvas = addScreenCanvas(kSize);
         button = &addButton(canvas, "Count", {-150, 0});
         addButton(canvas, "Onflash", {150, 0});
         startGame();
@@ -207,8 +201,7 @@ TEST_F(WindowGameTest, AStoreThatCannotBeOpenedIsToldOnScreenAndASoundOneIsNot) 
     world.reset();
     prefs = engine::Prefs::open(folder.path().string());  // a folder: the game plays in memory
     ASSERT_TRUE(prefs);
-    world = std::make_unique<engine::World>(prefs.get());
-    engine::Input::of(*world).setScreenSize(glm::vec2(kSize));
+    makeWorld(kSize);
     startGame();
     EXPECT_EQ(game->notice().text(0), game::Texts::StoreMemoryOnly.forms[0]);
     EXPECT_GT(noticePixels(), 50);

@@ -1,6 +1,7 @@
 #pragma once
 // What each test of the window's loop starts from: a window of the test's size, its renderer
-// and a store on a temporary file. The test makes the world and the game on them.
+// and a store on a temporary file. The test makes the world (with a screen-wide canvas if it
+// draws a HUD) and the game on them.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/gl/FrameRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace windowtest {
 
@@ -33,6 +37,24 @@ class WindowTest : public ::testing::Test {
         ASSERT_TRUE(renderer.init(engine::FontLibrary::defaultPath(), error)) << error;
         prefs = engine::Prefs::open(folder.file("prefs.db"));
         ASSERT_TRUE(prefs);
+    }
+    /// Makes the world on the store, its input told the screen's size.
+    void makeWorld(glm::ivec2 size) {
+        world = std::make_unique<engine::World>(prefs.get());
+        engine::Input::of(*world).setScreenSize(glm::vec2(size));
+    }
+    /// A canvas of this reference size whose rect covers the whole screen.
+    engine::GameObject& addScreenCanvas(glm::ivec2 size) {
+        engine::GameObject& canvas = world->createObject("Canvas");
+        canvas.addComponent<engine::Canvas>().referenceResolution = glm::vec2(size);
+        fillParent(canvas.addComponent<engine::RectTransform>());
+        return canvas;
+    }
+    /// Stretches a rect over the whole of its parent.
+    static void fillParent(engine::RectTransform& rect) {
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 1};
+        rect.sizeDelta = {0, 0};
     }
     void TearDown() override {
         game.reset();
