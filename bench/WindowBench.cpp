@@ -86,12 +86,19 @@ Stage& stage() {
     return s;
 }
 
+// Readies the renderer with the game's font; a failure skips the benchmark with its reason.
+bool initRenderer(engine::FrameRenderer& renderer, benchmark::State& state) {
+    std::string error;
+    if (renderer.init(engine::FontLibrary::defaultPath(), error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
+}
+
 void BM_WindowFrame(benchmark::State& state) {
     Stage& s = stage();
     if (!s.window || !s.world) return state.SkipWithError("no display");
     engine::FrameRenderer renderer;
-    std::string error;
-    if (!renderer.init(engine::FontLibrary::defaultPath(), error)) return state.SkipWithError(error.c_str());
+    if (!initRenderer(renderer, state)) return;
     engine::OffscreenTarget target(kSize);
     renderer.render(*s.world, kSize, 0, target.framebuffer());  // texts and buffers made once
     long allocs = 0;
@@ -114,8 +121,7 @@ void BM_WindowLoopPass(benchmark::State& state) {
     Stage& s = stage();
     if (!s.window || !s.world) return state.SkipWithError("no display");
     engine::FrameRenderer renderer;
-    std::string error;
-    if (!renderer.init(engine::FontLibrary::defaultPath(), error)) return state.SkipWithError(error.c_str());
+    if (!initRenderer(renderer, state)) return;
     s.world->time().targetFrameRate = 0;  // no pacing: the loop runs as fast as it can
     app::WindowGame game(*s.window, *s.world, renderer);
     // The window settles and the texts are made; the clock's earlier texts are given up, so
@@ -227,8 +233,7 @@ void BM_HudDeepNesting(benchmark::State& state) {
     Stage& s = stage();
     if (!s.window) return state.SkipWithError("no display");
     engine::FrameRenderer renderer;
-    std::string error;
-    if (!renderer.init(engine::FontLibrary::defaultPath(), error)) return state.SkipWithError(error.c_str());
+    if (!initRenderer(renderer, state)) return;
     s.world.reset();
     DeepHud hud(static_cast<int>(state.range(0)));
     engine::OffscreenTarget target(kSize);
