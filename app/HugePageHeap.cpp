@@ -2,15 +2,10 @@
 
 #include <cstdint>
 
-// glibc's allocator, unless a sanitizer's replaces it (GCC says so by a macro, clang by a test).
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define NW_OWN_ALLOCATOR 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define NW_OWN_ALLOCATOR 1
-#endif
-#endif
-#if defined(__GLIBC__) && !defined(NW_OWN_ALLOCATOR)
+#include "engine/core/Sanitizers.h"
+
+// glibc's allocator, unless a sanitizer's replaces it.
+#if defined(__GLIBC__) && !defined(NW_SANITIZED)
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>

@@ -9,15 +9,7 @@
 
 #include "app/Commands.h"
 #include "app/HugePageHeap.h"
-
-// A sanitizer's build (GCC says so by a macro, clang by a feature test).
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define NW_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define NW_SANITIZED 1
-#endif
-#endif
+#include "engine/core/Sanitizers.h"
 
 namespace {
 

@@ -3,13 +3,7 @@
 #include <array>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define NW_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NW_ASAN 1
-#endif
-#endif
+#include "engine/core/Sanitizers.h"
 #ifdef NW_ASAN
 #include <sanitizer/asan_interface.h>
 #endif
