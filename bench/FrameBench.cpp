@@ -28,7 +28,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -223,11 +222,7 @@ BENCHMARK(BM_HospitalLoad);
 
 // Parsing the text the hospital is made of: its scene file and every prefab it includes.
 void BM_HospitalJsonParse(benchmark::State& state) {
-    std::vector<std::string> texts;
-    for (const std::filesystem::path& file : bench::filesOfScene(kScenes / "04-hospital.json")) {
-        std::ifstream in(file);
-        texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    const std::vector<std::string> texts = bench::textsOfScene(kScenes / "04-hospital.json");
     state.counters["files"] = static_cast<double>(texts.size());
     for (auto _ : state)
         for (const std::string& text : texts) benchmark::DoNotOptimize(nlohmann::json::parse(text));
@@ -237,11 +232,7 @@ BENCHMARK(BM_HospitalJsonParse);
 // The same texts through the game's own reader (RapidJSON into nlohmann trees), which the load
 // uses: the load against this is what the load adds to the reading it does itself.
 void BM_HospitalGameReaderParse(benchmark::State& state) {
-    std::vector<std::string> texts;
-    for (const std::filesystem::path& file : bench::filesOfScene(kScenes / "04-hospital.json")) {
-        std::ifstream in(file);
-        texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    const std::vector<std::string> texts = bench::textsOfScene(kScenes / "04-hospital.json");
     for (auto _ : state)
         for (const std::string& text : texts) benchmark::DoNotOptimize(engine::JsonReader::parse(text));
 }

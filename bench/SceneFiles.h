@@ -16,10 +16,13 @@ namespace bench {
 
 namespace detail {
 
-inline nlohmann::json readJson(const std::filesystem::path& file) {
+inline std::string readText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    return nlohmann::json::parse(
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline nlohmann::json readJson(const std::filesystem::path& file) {
+    return nlohmann::json::parse(readText(file));
 }
 
 // The prefab includes of an object tree: objects written as {"prefab": NAME, ...}.
@@ -52,6 +55,13 @@ inline std::vector<std::filesystem::path> filesOfScene(const std::filesystem::pa
                     std::string(list) == "templates" ? entry.value("object", nlohmann::json()) : entry,
                     prefabs, seen, out);
     return out;
+}
+
+/// The texts of those files, in the same order.
+inline std::vector<std::string> textsOfScene(const std::filesystem::path& scene) {
+    std::vector<std::string> texts;
+    for (const std::filesystem::path& file : filesOfScene(scene)) texts.push_back(detail::readText(file));
+    return texts;
 }
 
 }  // namespace bench
