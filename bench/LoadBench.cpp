@@ -76,19 +76,22 @@ void BM_RunProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_RunProcess)->UseRealTime();
 
-void BM_ParseProcess(benchmark::State& state) {
-    std::vector<std::string> args{NW_PARSE_FILES_BIN};
+// A bare parsing program started on the hospital's files.
+std::vector<std::string> parseHospital(const char* program) {
+    std::vector<std::string> args{program};
     for (const auto& file : bench::filesOfScene(kScenes / "04-hospital.json")) args.push_back(file.string());
-    timeProcess(state, "parse", args);
+    return args;
+}
+
+void BM_ParseProcess(benchmark::State& state) {
+    timeProcess(state, "parse", parseHospital(NW_PARSE_FILES_BIN));
 }
 BENCHMARK(BM_ParseProcess)->UseRealTime();
 
 // The bare process again, reading with the game's own JSON reader: the goal is set against
 // nlohmann's reader above; this shows what the run adds to the reading it does itself.
 void BM_ParseProcessGameReader(benchmark::State& state) {
-    std::vector<std::string> args{NW_PARSE_FILES_GAME_READER_BIN};
-    for (const auto& file : bench::filesOfScene(kScenes / "04-hospital.json")) args.push_back(file.string());
-    timeProcess(state, "parse with the game's reader", args);
+    timeProcess(state, "parse with the game's reader", parseHospital(NW_PARSE_FILES_GAME_READER_BIN));
 }
 BENCHMARK(BM_ParseProcessGameReader)->UseRealTime();
 
