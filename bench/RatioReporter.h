@@ -56,27 +56,30 @@ class RatioReporter : public benchmark::ConsoleReporter {
     /// Goal: run a takes at most maxRatio times the time of run b. Nothing when either did not run.
     void ratioAtMost(const std::string& measure, const std::string& a, const std::string& b,
                      double maxRatio) const {
-        if (failed(measure, "<= " + format("%.2fx", maxRatio), {a, b})) return;
+        const std::string goal = "<= " + format("%.2fx", maxRatio);
+        if (failed(measure, goal, {a, b})) return;
         const double na = nanoseconds(a), nb = nanoseconds(b);
         if (na <= 0 || nb <= 0) return;
         std::printf("%s: %.1f ns / %.1f ns\n", measure.c_str(), na, nb);
-        record(measure, "<= " + format("%.2fx", maxRatio), format("%.2fx", na / nb), na / nb <= maxRatio);
+        record(measure, goal, format("%.2fx", na / nb), na / nb <= maxRatio);
     }
     /// Goal: a counter of a run is at most limit. Nothing when the run or counter is missing.
     void counterAtMost(const std::string& measure, const std::string& run, const std::string& counterName,
                        double limit) const {
-        if (failed(measure, "<= " + format("%g", limit), {run})) return;
+        const std::string goal = "<= " + format("%g", limit);
+        if (failed(measure, goal, {run})) return;
         const double value = counter(run, counterName);
         if (value < 0) return;
-        record(measure, "<= " + format("%g", limit), format("%g", value), value <= limit);
+        record(measure, goal, format("%g", value), value <= limit);
     }
     /// Goal: one iteration of a run takes at most the given share of a 16.7 ms frame (in percent).
     void frameShareAtMost(const std::string& measure, const std::string& run, double percent) const {
-        if (failed(measure, "<= " + format("%g%%", percent), {run})) return;
+        const std::string goal = "<= " + format("%g%%", percent);
+        if (failed(measure, goal, {run})) return;
         const double ns = nanoseconds(run);
         if (ns <= 0) return;
         const double share = ns / 16.7e6 * 100.0;
-        record(measure, "<= " + format("%g%%", percent), format("%.3f%%", share), share <= percent);
+        record(measure, goal, format("%.3f%%", share), share <= percent);
     }
     /// Records a goal checked by the program itself.
     void record(const std::string& measure, const std::string& goal, const std::string& measured,
