@@ -20,14 +20,15 @@ struct Fault {
     std::string place, reason;
 };
 
-// Where in the file a value sits: "/sounds/I" or "/sounds/I/layers/K". Made into text only
-// when a fault is reported, so a sound file without faults builds no strings for it.
+// Where in the file a value sits: the root (""), "/sounds/I" or "/sounds/I/layers/K". Made
+// into text only when a fault is reported, so a sound file without faults builds no strings for it.
 struct Place {
-    size_t sound = 0;
+    std::optional<size_t> sound;
     std::optional<size_t> layer;
 
     std::string text() const {
-        std::string t = "/sounds/" + std::to_string(sound);
+        if (!sound) return "";
+        std::string t = "/sounds/" + std::to_string(*sound);
         if (layer) t += "/layers/" + std::to_string(*layer);
         return t;
     }
@@ -60,13 +61,6 @@ Wave wave(const Json& o, const Place& place) {
     if (w == "saw") return Wave::Saw;
     if (w == "noise") return Wave::Noise;
     throw Fault{place.at("wave"), "expected sine, square, saw or noise, got \"" + w + "\""};
-}
-
-void onlyKeys(const Json& o, std::initializer_list<std::string_view> keys, const std::string& place) {
-    if (!o.is_object()) throw Fault{place, "expected an object"};
-    for (const auto& [key, value] : o.items())
-        if (std::find(keys.begin(), keys.end(), key) == keys.end())
-            throw Fault{place + "/" + key, "unknown key"};
 }
 
 void onlyKeys(const Json& o, std::initializer_list<std::string_view> keys, const Place& place) {
@@ -118,7 +112,7 @@ bool SoundBank::parse(std::string_view text, const std::string& shownName, std::
     std::map<std::string, SoundRecipe, std::less<>> parsed;
     try {
         const Json root = JsonReader::parse(text);
-        onlyKeys(root, {"sounds"}, "");
+        onlyKeys(root, {"sounds"}, Place{});
         const Json& sounds = root.at("sounds");
         if (!sounds.is_array()) throw Fault{"/sounds", "expected a list"};
         for (size_t i = 0; i < sounds.size(); ++i) {

@@ -214,11 +214,10 @@ bool PrefsDatabase::initialiseIfNew(std::string& error, bool& damaged) {
 
 bool PrefsDatabase::chooseJournal(std::string& error) {
     // WAL: a commit appends to the log and a crash leaves the old or the new state. A scratch
-    // store, which nothing else opens and nobody keeps, holds its lock for good and its journal
-    // in memory, never waits for the disk, and so makes no file but its own.
+    // store, which nothing else opens and nobody keeps, holds its lock for good (taken in open())
+    // and its journal in memory, never waits for the disk, and so makes no file but its own.
     if (sync_ == Sync::Scratch)
-        return exec("PRAGMA synchronous = OFF", error) && exec("PRAGMA locking_mode = EXCLUSIVE", error) &&
-               exec("PRAGMA journal_mode = MEMORY", error);
+        return exec("PRAGMA synchronous = OFF", error) && exec("PRAGMA journal_mode = MEMORY", error);
     return exec("PRAGMA journal_mode = WAL", error) && exec("PRAGMA synchronous = FULL", error);
 }
 

@@ -355,15 +355,11 @@ void SceneCompiler::declareAssets() {
         const Json* id = member(a, "id");
         const Json* cls = member(a, "class");
         if (!id || !id->is_string()) fail(a, "/id", "an asset needs a text id");
-        if (!cls || !cls->is_string()) fail(a, "/class", "an asset needs a class");
-        const TypeInfo* type = TypeRegistry::find(cls->get_ref<const std::string&>());
-        if (!type) fail(a, "/class", "unknown class " + inQuotes(cls->get_ref<const std::string&>()));
-        if (!type->isAsset || !type->createAsset)
-            fail(a, "/class", "class " + type->name + " is not an asset that a scene can create");
+        const TypeInfo& type = assetClass(a, cls);
         Declared d;
         d.kind = Declared::Kind::Asset;
         d.slot = assetCount_++;
-        d.type = type;
+        d.type = &type;
         d.node = &a;
         declare(id->get_ref<const std::string&>(), std::move(d));
     }
@@ -432,6 +428,16 @@ const TypeInfo& SceneCompiler::componentClass(const Json& component, const Json*
     return *type;
 }
 
+const TypeInfo& SceneCompiler::assetClass(const Json& asset, const Json* cls) const {
+    if (!cls || !cls->is_string()) fail(asset, "/class", "an asset needs a class");
+    const std::string& name = cls->get_ref<const std::string&>();
+    const TypeInfo* type = TypeRegistry::find(name);
+    if (!type) fail(asset, "/class", "unknown class " + inQuotes(name));
+    if (!type->isAsset || !type->createAsset)
+        fail(asset, "/class", "class " + name + " is not an asset that a scene can create");
+    return *type;
+}
+
 // ---------------------------------------------------------------- second pass
 
 ObjectPlan SceneCompiler::compileObject(const Json& object, int scope, int depth) {
@@ -492,14 +498,8 @@ ComponentPlan SceneCompiler::compileComponent(const Json& component, int scope) 
 
 AssetPlan SceneCompiler::compileAsset(const Json& asset, int scope, int depth) {
     checkKeys(asset, {"id", "class", "name", "fields"});
-    const Json* cls = member(asset, "class");
-    if (!cls || !cls->is_string()) fail(asset, "/class", "an asset needs a class");
     AssetPlan plan;
-    const std::string& name = cls->get_ref<const std::string&>();
-    plan.type = TypeRegistry::find(name);
-    if (!plan.type) fail(asset, "/class", "unknown class " + inQuotes(name));
-    if (!plan.type->isAsset || !plan.type->createAsset)
-        fail(asset, "/class", "class " + name + " is not an asset that a scene can create");
+    plan.type = &assetClass(asset, member(asset, "class"));
     const Json* id = member(asset, "id");
     if (const Json* shown = member(asset, "name")) {
         if (!shown->is_string()) fail(*shown, "wrong type: expected a text, got " + describe(*shown));

@@ -108,6 +108,7 @@ class SceneCompiler {
     const Declared& lookup(const Json& id) const;
     Target targetOf(const Declared& entry, const Json& id, int scope) const;
     const TypeInfo& componentClass(const Json& component, const Json* cls) const;
+    const TypeInfo& assetClass(const Json& asset, const Json* cls) const;
     const Component& componentPrototype(const TypeInfo& type);
     const Asset& assetPrototype(const Declared& entry);
     int intValue(const Json& value, std::string_view what) const;

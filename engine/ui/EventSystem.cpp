@@ -102,9 +102,7 @@ GameObject* EventSystem::topmostTargetAt(const World& world, Vec2 point) const {
 
 bool EventSystem::tapReaches(const World& world, const GameObject& object, Vec2 screenPoint) const {
     const GameObject* top = topmostTargetAt(world, screenPoint);
-    for (const Transform* t = top ? &top->transform() : nullptr; t; t = t->parent())
-        if (&t->gameObject() == &object) return true;
-    return false;
+    return top && top->transform().isChildOf(object.transform());
 }
 
 bool EventSystem::press(World& world, GameObject& object) {

@@ -4,13 +4,9 @@
 
 namespace engine {
 
-float Graphic::groupAlpha() const {
-    return CanvasGroup::alphaOver(gameObject());
-}
-
 Color Graphic::drawnColor() const {
     Color drawn = color;
-    drawn.a *= groupAlpha();
+    drawn.a *= CanvasGroup::alphaOver(gameObject());
     return drawn;
 }
 

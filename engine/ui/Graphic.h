@@ -12,9 +12,8 @@ class Graphic : public Component {
   public:
     /// Tint as authored; a fade leaves it alone.
     Color color;
-    /// The product of the alphas of the canvas groups on its object and above it.
-    float groupAlpha() const;
-    /// The colour it is drawn with: its own, the alpha scaled by groupAlpha().
+    /// The colour it is drawn with: its own, the alpha scaled by the canvas groups on its
+    /// object and above it (CanvasGroup::alphaOver).
     Color drawnColor() const;
     /// True while the element would be drawn: enabled and its object active in the hierarchy.
     bool visible() const { return isActiveAndEnabled(); }
