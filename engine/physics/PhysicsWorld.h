@@ -94,6 +94,8 @@ class PhysicsWorld : public System {
     void placeInBody(Collider& collider, const Rigidbody& body);
     void syncMember(Collider& collider);
     void syncBody(Rigidbody& body);
+    void applyGravity(Rigidbody& body);
+    void applyDamping(Rigidbody& body);
     void writeBack(Rigidbody& body);
     void gatherContacts();
     void deliverEvents();
