@@ -245,7 +245,22 @@ void PhysicsWorld::refreshLayout() {
             placeCollider(*c, active);
         }
     }
-    for (Rigidbody* b : bodies_) rebuildBody(*b);
+    for (Rigidbody* b : bodies_) {
+        rebuildBody(*b);
+        b->ownCollidersFollow_ = ownCollidersFollow(*b);
+    }
+}
+
+// True when a sync of the body's own object would change nothing: every collider on it is part of
+// a body on that same object (none stands in the world on its own, as a trigger does). Colliders
+// join and take their places only in refreshLayout, so this holds until the next one.
+bool PhysicsWorld::ownCollidersFollow(const Rigidbody& body) const {
+    for (const auto& component : body.gameObject().components()) {
+        const auto* c = componentAs<Collider>(component.get());
+        if (!c || c->physics_ != this) continue;
+        if (c->inWorld_ || (c->body_ && &c->body_->transform() != &c->transform())) return false;
+    }
+    return true;
 }
 
 void PhysicsWorld::placeCollider(Collider& collider, bool wanted) {
@@ -496,11 +511,18 @@ void PhysicsWorld::writeBack(Rigidbody& body) {
     const btTransform& pose = body.body_->getWorldTransform();
     body.placedPosition_ = toEngine(pose.getOrigin());
     body.placedRotation_ = glm::normalize(toEngine(pose.getRotation()));
-    body.transform().setPosition(body.placedPosition_);
-    body.transform().setRotation(body.placedRotation_);
+    Transform& t = body.transform();
+    // The physics sync follows moved objects to their colliders; this move needs none when the
+    // body's colliders all move with it and nothing hangs below it.
+    if (body.ownCollidersFollow_ && t.children().empty()) {
+        t.setPoseUnlisted(body.placedPosition_, body.placedRotation_);
+    } else {
+        t.setPosition(body.placedPosition_);
+        t.setRotation(body.placedRotation_);
+    }
     // setRotation normalises; keep exactly what the transform holds so the next sync sees no change.
-    body.placedPosition_ = body.transform().position();
-    body.placedRotation_ = body.transform().rotation();
+    body.placedPosition_ = t.position();
+    body.placedRotation_ = t.rotation();
 }
 
 // ---------------------------------------------------------------- the step

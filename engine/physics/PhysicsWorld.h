@@ -89,6 +89,7 @@ class PhysicsWorld : public System {
     void keepStaticTreeBalanced();
     void wakeBodiesTouching(const btCollisionObject& object);
     void rebuildBody(Rigidbody& body);
+    bool ownCollidersFollow(const Rigidbody& body) const;
     void syncCollider(Collider& collider);
     void syncMovedColliders(Transform& moved);
     void placeInBody(Collider& collider, const Rigidbody& body);

@@ -73,6 +73,9 @@ class Rigidbody : public Component {
     Vec3 appliedGravity_{0.f};
     float appliedDrag_ = 0.f;
     float appliedAngularDrag_ = 0.f;
+    // Every collider on this body's own object moves with the body: writing the body's pose back
+    // needs no collider synced (set by PhysicsWorld::refreshLayout).
+    bool ownCollidersFollow_ = false;
     bool gravityApplied_ = false;
     bool dampingApplied_ = false;
 };
