@@ -31,6 +31,7 @@ void ActiveList::reserve(size_t n) {
     const size_t room = std::max(n, 2 * members_.capacity());
     members_.reserve(room);
     orders_.reserve(room);
+    stopUnchangedWalks();  // a walk under way reads the old array: it goes on reading the list afresh
 }
 
 void ActiveList::erase(const Component& component, uint64_t order) {
