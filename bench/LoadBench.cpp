@@ -11,9 +11,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,17 @@ namespace {
 
 const std::filesystem::path kScenes = std::filesystem::path(NW_SOURCE_DIR) / "content/scenes";
 
-// Starts a program with its output thrown away and waits for it: its exit status (-1 when it
-// could not start or did not exit normally), the processor time it used (user and system) and
-// its page faults (each fresh page of memory costs one, a large share of a short process).
-int runProcess(const std::vector<std::string>& args, double& cpuSeconds, double& pageFaults) {
+// One finished process: wall clock, processor time (user and system) and page faults (each
+// fresh page of memory costs one, a large share of a short process).
+struct ProcessCost {
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    double pageFaults = 0;
+};
+
+// Starts a program with its output thrown away and waits for it; false when it could not start,
+// did not exit normally or exited with a failure.
+bool runProcess(const std::vector<std::string>& args, ProcessCost& cost) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -38,43 +46,27 @@ int runProcess(const std::vector<std::string>& args, double& cpuSeconds, double&
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
+    const auto began = std::chrono::steady_clock::now();
     const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return -1;
+    if (started != 0) return false;
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) return -1;
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) return false;
+    cost.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     auto seconds = [](const timeval& t) {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
     };
-    cpuSeconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    pageFaults += static_cast<double>(usage.ru_minflt + usage.ru_majflt);
-    return WEXITSTATUS(status);
+    cost.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    cost.pageFaults = static_cast<double>(usage.ru_minflt + usage.ru_majflt);
+    return WEXITSTATUS(status) == 0;
 }
 
-// The least processor time per process of any repetition, by benchmark.
-std::map<std::string, double> leastCpu;
-
-// Wall-clock time per process, its processor time as the counter cpu_ns (on a busy machine a
-// process waits for a processor, and the wall clock counts the wait) and its page faults.
-void timeProcess(benchmark::State& state, const std::string& name, const std::vector<std::string>& args) {
-    double cpu = 0, faults = 0;
-    for (auto _ : state)
-        if (runProcess(args, cpu, faults) != 0) {
-            state.SkipWithError((args[0] + " failed").c_str());
-            return;
-        }
-    const double perProcess = cpu * 1e9 / static_cast<double>(state.iterations());
-    state.counters["cpu_ns"] = perProcess;
-    state.counters["faults"] = faults / static_cast<double>(state.iterations());
-    auto [least, fresh] = leastCpu.emplace(name, perProcess);
-    if (!fresh) least->second = std::min(least->second, perProcess);
+double median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
-
-void BM_RunProcess(benchmark::State& state) {
-    timeProcess(state, "run", {NW_HEADLESS_BIN, "run", "--scene", "4", "--frames", "1"});
-}
-BENCHMARK(BM_RunProcess)->UseRealTime();
 
 // A bare parsing program started on the hospital's files.
 std::vector<std::string> parseHospital(const char* program) {
@@ -83,17 +75,64 @@ std::vector<std::string> parseHospital(const char* program) {
     return args;
 }
 
-void BM_ParseProcess(benchmark::State& state) {
-    timeProcess(state, "parse", parseHospital(NW_PARSE_FILES_BIN));
-}
-BENCHMARK(BM_ParseProcess)->UseRealTime();
+// The programs compared, started in turn within each iteration: the host this runs on drifts
+// in speed from one minute to the next, and programs timed one after the other in separate
+// benchmarks would each see a different machine.
+struct Program {
+    const char* counter;  // the name its medians are kept under
+    std::vector<std::string> args;
+    std::vector<ProcessCost> costs;
+};
 
-// The bare process again, reading with the game's own JSON reader: the goal is set against
-// nlohmann's reader above; this shows what the run adds to the reading it does itself.
-void BM_ParseProcessGameReader(benchmark::State& state) {
-    timeProcess(state, "parse with the game's reader", parseHospital(NW_PARSE_FILES_GAME_READER_BIN));
+// Each iteration starts the run, the bare parse and the bare parse with the game's own reader
+// once each (the first of them changing from one iteration to the next); the counters are each
+// program's median wall clock and processor time in ms, and its page faults.
+void BM_Processes(benchmark::State& state) {
+    std::vector<Program> programs{
+        {"run", {NW_HEADLESS_BIN, "run", "--scene", "4", "--frames", "1"}, {}},
+        {"parse", parseHospital(NW_PARSE_FILES_BIN), {}},
+        // The goal is set against nlohmann's reader above; this one shows what the run adds to
+        // the reading it does itself.
+        {"own_parse", parseHospital(NW_PARSE_FILES_GAME_READER_BIN), {}},
+    };
+    size_t round = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < programs.size(); ++i) {
+            Program& p = programs[(round + i) % programs.size()];
+            ProcessCost cost;
+            if (!runProcess(p.args, cost)) {
+                state.SkipWithError((p.args[0] + " failed").c_str());
+                return;
+            }
+            p.costs.push_back(cost);
+        }
+        ++round;
+    }
+    for (const Program& p : programs) {
+        auto medianOf = [&p](double ProcessCost::*field) {
+            std::vector<double> values;
+            for (const ProcessCost& c : p.costs) values.push_back(c.*field);
+            return median(values);
+        };
+        state.counters[std::string(p.counter) + "_ms"] = medianOf(&ProcessCost::wallSeconds) * 1e3;
+        state.counters[std::string(p.counter) + "_cpu_ms"] = medianOf(&ProcessCost::cpuSeconds) * 1e3;
+        state.counters[std::string(p.counter) + "_faults"] = medianOf(&ProcessCost::pageFaults);
+    }
 }
-BENCHMARK(BM_ParseProcessGameReader)->UseRealTime();
+BENCHMARK(BM_Processes)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Goal: the run's median over the bare parse's (wall clock or processor time) at most 2x. With
+// repetitions the reporter keeps each counter's largest median, so the worst repetition counts.
+void checkRatio(const bench::RatioReporter& r, const std::string& measure, const std::string& time) {
+    const double run = r.counter("BM_Processes/iterations:100/real_time", "run_" + time);
+    const double parse = r.counter("BM_Processes/iterations:100/real_time", "parse_" + time);
+    if (run <= 0 || parse <= 0) {
+        r.record(measure, "<= 2.00x", "BM_Processes failed", false);
+        return;
+    }
+    std::printf("%s: %.3f ms / %.3f ms\n", measure.c_str(), run, parse);
+    r.record(measure, "<= 2.00x", bench::RatioReporter::format("%.2fx", run / parse), run / parse <= 2.0);
+}
 
 }  // namespace
 
@@ -101,21 +140,16 @@ int main(int argc, char** argv) {
     // The runner finds its content through the checkout's root, as ./nightward sets it.
     setenv("NIGHTWARD_ROOT", NW_SOURCE_DIR, 1);
     auto& r = bench::runAll(argc, argv);
-    r.ratioAtMost("load: run --scene 4 --frames 1 process / a process parsing the same files (wall clock)",
-                  "BM_RunProcess/real_time", "BM_ParseProcess/real_time", 2.0);
-    const double run = leastCpu["run"];
-    const double parse = leastCpu["parse"];
-    if (run > 0 && parse > 0)
-        r.record("load: the same, by processor time", "<= 2.00x",
-                 bench::RatioReporter::format("%.2fx", run / parse), run / parse <= 2.0);
-    const double wallRun = r.nanoseconds("BM_RunProcess/real_time");
-    const double wallOwn = r.nanoseconds("BM_ParseProcessGameReader/real_time");
-    const double cpuOwn = leastCpu["parse with the game's reader"];
-    if (wallRun > 0 && wallOwn > 0 && run > 0 && cpuOwn > 0)
+    checkRatio(r, "load: run --scene 4 --frames 1 process / a process parsing the same files (wall clock)",
+               "ms");
+    checkRatio(r, "load: the same, by processor time", "cpu_ms");
+    const std::string run = "BM_Processes/iterations:100/real_time";
+    const double ownWall = r.counter(run, "own_parse_ms"), ownCpu = r.counter(run, "own_parse_cpu_ms");
+    if (ownWall > 0 && ownCpu > 0)
         std::printf(
             "for reference, not a goal: run process / a process reading the same files with the "
             "game's own reader: %.2fx wall clock, %.2fx processor time\n",
-            wallRun / wallOwn, run / cpuOwn);
+            r.counter(run, "run_ms") / ownWall, r.counter(run, "run_cpu_ms") / ownCpu);
     benchmark::Shutdown();
     return 0;
 }

@@ -17,6 +17,11 @@ namespace engine {
 namespace {
 // Agents farther apart in height than this are on different floors.
 constexpr float kSameFloor = 2.f;
+// Detour tries no velocity faster than the top speed plus this.
+constexpr float kSampleSpeedSlack = 0.001f;
+// Walls are left out only when the agent stands at least this far off their line: well beyond
+// Detour's 0.01 m "touching" case, and far enough that its float rounding stays small (below).
+constexpr double kOffLine = 0.05;
 }  // namespace
 
 AgentAvoidance::AgentAvoidance()
@@ -47,7 +52,7 @@ std::optional<Vec3> AgentAvoidance::steer(NavMeshAgent& agent, const Vec3& desir
     const float range = agent.radius * 2.f + speed * kHorizon;
     query_->reset();
     if (addNeighbours(agent, range, others) == 0) return std::nullopt;
-    addWalls(agent, range, mesh);
+    addWalls(agent, range, speed, mesh);
     float chosen[3];
     const Vec3 current = agent.velocity_;
     query_->sampleVelocityAdaptive(&agent.position_.x, agent.radius, speed, &current.x, &desired.x, chosen,
@@ -84,7 +89,7 @@ int AgentAvoidance::addNeighbours(const NavMeshAgent& agent, float range,
     return count;
 }
 
-void AgentAvoidance::addWalls(NavMeshAgent& agent, float range, const NavMesh& mesh) {
+void AgentAvoidance::addWalls(NavMeshAgent& agent, float range, float speed, const NavMesh& mesh) {
     dtLocalBoundary& walls = *agent.boundary_;
     // The walls are looked up again only once the agent has moved a quarter of the range away
     // from where they were found, or the mesh under them changed (as Detour's crowd does).
@@ -99,8 +104,37 @@ void AgentAvoidance::addWalls(NavMeshAgent& agent, float range, const NavMesh& m
                      &mesh.detourFilter());
     for (int i = 0; i < walls.getSegmentCount(); ++i) {
         const float* s = walls.getSegment(i);
-        query_->addSegment(s, s + 3);
+        if (!wallOutOfReach(agent.position_, s, s + 3, speed, kHorizon)) query_->addSegment(s, s + 3);
     }
+}
+
+// Detour's sampling lets a wall lower a velocity's time to impact (which starts at the horizon)
+// only with twice the time its ray takes to reach the wall, and tries no velocity faster than
+// speed + kSampleSpeedSlack: a wall that counts lies within (speed + slack) * horizon / 2 of the
+// agent. A wall adds nothing else to the sampling (no side penalty, unlike agents), so one
+// farther off never changes the velocity chosen. Detour meets the wall in floats: once the agent
+// stands kOffLine off the wall's line, a hit inside the horizon needs a ray far from parallel to
+// the wall, and the point Detour finds is then within about 3e-6 * speed * distance of the true
+// one; the slack here is many times that.
+bool AgentAvoidance::wallOutOfReach(const Vec3& position, const float* start, const float* end, float speed,
+                                    float horizon) {
+    const double vx = static_cast<double>(end[0]) - start[0], vz = static_cast<double>(end[2]) - start[2];
+    const double wx = static_cast<double>(position.x) - start[0],
+                 wz = static_cast<double>(position.z) - start[2];
+    const double lengthSq = vx * vx + vz * vz, fromStartSq = wx * wx + wz * wz;
+    const double along = vx * wx + vz * wz, across = vx * wz - vz * wx;
+    const double fastest = static_cast<double>(speed + kSampleSpeedSlack);
+    const double slack =
+        1e-3 + 1e-5 * (1. + fastest) * (1. + std::abs(wx) + std::abs(wz) + std::abs(vx) + std::abs(vz));
+    const double reach = fastest * static_cast<double>(horizon) * 0.5 + slack;
+    // Squared distances to the wall's line and to the wall, scaled by its squared length; a
+    // wall of no length is its start point. Comparisons are written so that NaN keeps the wall.
+    const bool offLine =
+        lengthSq > 0. ? across * across > kOffLine * kOffLine * lengthSq : fromStartSq > kOffLine * kOffLine;
+    if (!offLine) return false;
+    if (along <= 0.) return fromStartSq > reach * reach;
+    if (along >= lengthSq) return (wx - vx) * (wx - vx) + (wz - vz) * (wz - vz) > reach * reach;
+    return across * across > reach * reach * lengthSq;
 }
 
 }  // namespace engine

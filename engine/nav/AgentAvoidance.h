@@ -34,9 +34,15 @@ class AgentAvoidance {
     /// Most neighbours taken into account.
     static constexpr int kMaxNeighbours = 6;
 
+    /// True when the wall from `start` to `end` lies too far from `position` for any velocity
+    /// that Detour's sampling tries at a top speed of `speed` to meet it within `horizon`
+    /// seconds: leaving it out changes no velocity chosen.
+    static bool wallOutOfReach(const Vec3& position, const float* start, const float* end, float speed,
+                               float horizon);
+
   private:
     int addNeighbours(const NavMeshAgent& agent, float range, std::span<NavMeshAgent* const> others);
-    void addWalls(NavMeshAgent& agent, float range, const NavMesh& mesh);
+    void addWalls(NavMeshAgent& agent, float range, float speed, const NavMesh& mesh);
 
     std::unique_ptr<dtObstacleAvoidanceQuery> query_;
     std::unique_ptr<dtObstacleAvoidanceParams> params_;
