@@ -73,6 +73,14 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     owner_->refreshHierarchyActivity();
 }
 
+void Transform::setPoseUnlisted(const Vec3& position, const Quat& rotation) {
+    const bool listed = moveNoted_;
+    moveNoted_ = true;  // noteMoved() then lists nothing
+    setPosition(position);
+    setRotation(rotation);
+    moveNoted_ = listed;
+}
+
 void Transform::listMove() {
     moveNoted_ = true;
     owner_->world().transformMoved(*this);

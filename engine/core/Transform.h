@@ -60,6 +60,9 @@ class Transform {
     /// Local point to world point, and back.
     Vec3 transformPoint(const Vec3& local) const;
     Vec3 inverseTransformPoint(const Vec3& world) const;
+    /// Sets the world position and rotation as setPosition and setRotation do, without listing
+    /// the move for physics: for physics itself writing back a body that nothing else follows.
+    void setPoseUnlisted(const Vec3& position, const Quat& rotation);
     /// Moves by a world displacement.
     void translate(const Vec3& worldDelta) { setPosition(position() + worldDelta); }
     /// Turns so that forward points at the target (no change when the target is here).

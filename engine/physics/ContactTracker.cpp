@@ -8,10 +8,28 @@ namespace engine {
 void ContactTracker::touch(Collider* a, Collider* b, bool trigger) {
     if (a == b) return;
     if (std::less<Collider*>()(b, a)) std::swap(a, b);
+    // The points of one contact come one after another: keep one of them.
+    if (!current_.empty() && current_.back().a == a && current_.back().b == b &&
+        current_.back().trigger == trigger)
+        return;
     current_.push_back({a, b, trigger});
 }
 
+bool ContactTracker::sameTouches(const std::vector<Pair>& a, const std::vector<Pair>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Pair& x, const Pair& y) {
+        return x.a == y.a && x.b == y.b && x.trigger == y.trigger;
+    });
+}
+
 void ContactTracker::endStep(std::vector<Event>& events) {
+    // Bullet keeps its contacts in a steady order, so a step's touches often come exactly as the
+    // step before's did: then the pairs kept are already the sorted ones, and nothing began or ended.
+    if (lastTouchesValid_ && sameTouches(current_, lastTouches_)) {
+        current_.clear();
+        return;
+    }
+    lastTouches_ = current_;
+    lastTouchesValid_ = true;
     std::sort(current_.begin(), current_.end());
     current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
     // Both lists are sorted: walk them together.
@@ -36,11 +54,13 @@ void ContactTracker::forget(const Collider* collider) {
     auto involves = [collider](const Pair& p) { return p.a == collider || p.b == collider; };
     std::erase_if(previous_, involves);
     std::erase_if(current_, involves);
+    lastTouchesValid_ = false;
 }
 
 void ContactTracker::clear() {
     current_.clear();
     previous_.clear();
+    lastTouchesValid_ = false;
 }
 
 }  // namespace engine

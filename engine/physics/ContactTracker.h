@@ -40,8 +40,14 @@ class ContactTracker {
             return a != o.a ? std::less<Collider*>()(a, o.a) : std::less<Collider*>()(b, o.b);
         }
     };
+    static bool sameTouches(const std::vector<Pair>& a, const std::vector<Pair>& b);
+
     std::vector<Pair> current_;
     std::vector<Pair> previous_;
+    // The last step's touches as they came, before sorting: the same list again means the same
+    // pairs (previous_) and no event. Not valid after forget().
+    std::vector<Pair> lastTouches_;
+    bool lastTouchesValid_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -52,6 +54,14 @@ Vec3 absoluteScale(const Transform& t) {
 
 bool samePose(const Vec3& p, const Quat& q, const Vec3& p2, const Quat& q2) {
     return p == p2 && q == q2;
+}
+
+// Equal to the bit (so that -0 differs from 0 and a NaN equals itself): Bullet given the same
+// bits again ends in the same state.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // The nearest hit of a ray, skipping triggers when asked, and shapes the ray starts inside.
@@ -151,8 +161,12 @@ void PhysicsWorld::setFixedStep(float seconds) {
 void PhysicsWorld::setGravity(const Vec3& gravity) {
     gravity_ = gravity;
     world_->setGravity(toBullet(gravity));
-    for (Rigidbody* b : bodies_)
+    // Bullet's world gives its gravity to every awake body, even to one that ignores gravity:
+    // the next sync gives each body its own again.
+    for (Rigidbody* b : bodies_) {
         if (b->body_ && b->useGravity) b->body_->setGravity(toBullet(gravity));
+        b->gravityApplied_ = false;
+    }
 }
 
 // ---------------------------------------------------------------- membership
@@ -231,7 +245,22 @@ void PhysicsWorld::refreshLayout() {
             placeCollider(*c, active);
         }
     }
-    for (Rigidbody* b : bodies_) rebuildBody(*b);
+    for (Rigidbody* b : bodies_) {
+        rebuildBody(*b);
+        b->ownCollidersFollow_ = ownCollidersFollow(*b);
+    }
+}
+
+// True when a sync of the body's own object would change nothing: every collider on it is part of
+// a body on that same object (none stands in the world on its own, as a trigger does). Colliders
+// join and take their places only in refreshLayout, so this holds until the next one.
+bool PhysicsWorld::ownCollidersFollow(const Rigidbody& body) const {
+    for (const auto& component : body.gameObject().components()) {
+        const auto* c = componentAs<Collider>(component.get());
+        if (!c || c->physics_ != this) continue;
+        if (c->inWorld_ || (c->body_ && &c->body_->transform() != &c->transform())) return false;
+    }
+    return true;
 }
 
 void PhysicsWorld::placeCollider(Collider& collider, bool wanted) {
@@ -364,7 +393,8 @@ void PhysicsWorld::rebuildBody(Rigidbody& body) {
     const int group = body.isKinematic ? kKinematicGroup : kDynamicGroup;
     world_->addRigidBody(&rb, group, maskOf(group));
     // addRigidBody sets the world's gravity; a body that ignores gravity gets none.
-    rb.setGravity(body.useGravity ? toBullet(gravity_) : btVector3(0, 0, 0));
+    body.gravityApplied_ = false;
+    applyGravity(body);
     rb.updateInertiaTensor();
     body.inWorld_ = true;
 }
@@ -439,8 +469,8 @@ void PhysicsWorld::syncBody(Rigidbody& body) {
         return;
     }
     btRigidBody& rb = *body.body_;
-    rb.setGravity(body.useGravity ? toBullet(gravity_) : btVector3(0, 0, 0));
-    rb.setDamping(std::clamp(body.drag, 0.f, 1.f), std::clamp(body.angularDrag, 0.f, 1.f));
+    applyGravity(body);
+    applyDamping(body);
     const Transform& t = body.transform();
     const Vec3 position = t.position();
     const Quat rotation = t.rotation();
@@ -454,16 +484,45 @@ void PhysicsWorld::syncBody(Rigidbody& body) {
     world_->updateSingleAabb(&rb);
 }
 
+// Bullet's setGravity scales by the mass and setDamping clamps: given what they were last given,
+// both leave the body as it is, so they are called only when the wanted values change.
+void PhysicsWorld::applyGravity(Rigidbody& body) {
+    const Vec3 wanted = body.useGravity ? gravity_ : Vec3(0.f);
+    if (body.gravityApplied_ && sameBits(wanted, body.appliedGravity_)) return;
+    body.body_->setGravity(toBullet(wanted));
+    body.appliedGravity_ = wanted;
+    body.gravityApplied_ = true;
+}
+
+void PhysicsWorld::applyDamping(Rigidbody& body) {
+    const float drag = std::clamp(body.drag, 0.f, 1.f);
+    const float angularDrag = std::clamp(body.angularDrag, 0.f, 1.f);
+    if (body.dampingApplied_ && sameBits(drag, body.appliedDrag_) &&
+        sameBits(angularDrag, body.appliedAngularDrag_))
+        return;
+    body.body_->setDamping(drag, angularDrag);
+    body.appliedDrag_ = drag;
+    body.appliedAngularDrag_ = angularDrag;
+    body.dampingApplied_ = true;
+}
+
 void PhysicsWorld::writeBack(Rigidbody& body) {
     if (body.isKinematic) return;
     const btTransform& pose = body.body_->getWorldTransform();
     body.placedPosition_ = toEngine(pose.getOrigin());
     body.placedRotation_ = glm::normalize(toEngine(pose.getRotation()));
-    body.transform().setPosition(body.placedPosition_);
-    body.transform().setRotation(body.placedRotation_);
+    Transform& t = body.transform();
+    // The physics sync follows moved objects to their colliders; this move needs none when the
+    // body's colliders all move with it and nothing hangs below it.
+    if (body.ownCollidersFollow_ && t.children().empty()) {
+        t.setPoseUnlisted(body.placedPosition_, body.placedRotation_);
+    } else {
+        t.setPosition(body.placedPosition_);
+        t.setRotation(body.placedRotation_);
+    }
     // setRotation normalises; keep exactly what the transform holds so the next sync sees no change.
-    body.placedPosition_ = body.transform().position();
-    body.placedRotation_ = body.transform().rotation();
+    body.placedPosition_ = t.position();
+    body.placedRotation_ = t.rotation();
 }
 
 // ---------------------------------------------------------------- the step

@@ -89,11 +89,14 @@ class PhysicsWorld : public System {
     void keepStaticTreeBalanced();
     void wakeBodiesTouching(const btCollisionObject& object);
     void rebuildBody(Rigidbody& body);
+    bool ownCollidersFollow(const Rigidbody& body) const;
     void syncCollider(Collider& collider);
     void syncMovedColliders(Transform& moved);
     void placeInBody(Collider& collider, const Rigidbody& body);
     void syncMember(Collider& collider);
     void syncBody(Rigidbody& body);
+    void applyGravity(Rigidbody& body);
+    void applyDamping(Rigidbody& body);
     void writeBack(Rigidbody& body);
     void gatherContacts();
     void deliverEvents();

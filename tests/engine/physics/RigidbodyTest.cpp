@@ -86,6 +86,71 @@ TEST_F(RigidbodyTest, AChildColliderMovedUnderItsBodyIsHitWhereItIsNow) {
     EXPECT_EQ(hitName(Vec3(4, 0, 0), Vec3(0, 0, 1)), "Cart");
 }
 
+// Gravity and drag changed while a body moves take effect from the next physics step.
+TEST_F(RigidbodyTest, ABodyWithoutGravityStaysPutWhenTheWorldsGravityChanges) {
+    engine::Rigidbody& body = crate({0, 3, 0}, false);
+    world.stepFrames(10);
+    physics.setGravity({0.f, -5.f, 2.f});
+    world.stepFrames(30);
+    EXPECT_EQ(body.transform().position(), Vec3(0, 3, 0));
+}
+
+TEST_F(RigidbodyTest, TheWorldsNewGravityPullsABodyThatUsesGravity) {
+    engine::Rigidbody& body = crate({0, 3, 0});
+    world.stepFrames(10);
+    physics.setGravity({4.f, 0.f, 0.f});
+    const Vec3 before = body.velocity();
+    world.stepFrames(30);
+    EXPECT_GT(body.velocity().x, 1.f);
+    EXPECT_NEAR(body.velocity().y, before.y, 1e-3f) << "no pull downwards any more";
+}
+
+TEST_F(RigidbodyTest, SwitchingGravityOffAndOnStopsAndRestartsTheFall) {
+    engine::Rigidbody& body = crate({0, 30, 0});
+    world.stepFrames(20);
+    body.useGravity = false;
+    world.step();
+    const float speed = body.velocity().y;
+    ASSERT_LT(speed, -1.f);
+    world.stepFrames(20);
+    EXPECT_NEAR(body.velocity().y, speed, 1e-3f) << "it coasts without gravity";
+    body.useGravity = true;
+    world.stepFrames(20);
+    EXPECT_LT(body.velocity().y, speed - 1.f) << "it falls faster again";
+}
+
+TEST_F(RigidbodyTest, RaisingTheDragSlowsAMovingBody) {
+    engine::Rigidbody& body = crate({0, 3, 0}, false);
+    body.setVelocity({5.f, 0.f, 0.f});
+    world.stepFrames(20);
+    ASSERT_NEAR(body.velocity().x, 5.f, 1e-3f);
+    body.drag = 0.9f;
+    world.stepFrames(20);
+    EXPECT_LT(body.velocity().x, 4.f);
+}
+
+// A collider that stands on its own in the world (a trigger) on a body's object or below it
+// follows the body as it falls: a ray finds it where the body is now.
+class FollowingTriggerTest : public RigidbodyTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FollowingTriggerTest, ATriggerOnAFallingBodyIsHitWhereTheBodyIsNow) {
+    floor();
+    engine::GameObject& crateObject = box("Crate", {0, 4, 0}, Vec3(0.2f));
+    crateObject.addComponent<engine::Rigidbody>();
+    engine::GameObject& holder =
+        std::string(GetParam()) == "OnItsObject" ? crateObject : world.createObject("Holder", &crateObject);
+    auto& sensor = holder.addComponent<engine::BoxCollider>();
+    sensor.size = Vec3(2.f, 0.5f, 2.f);
+    sensor.isTrigger = true;
+    world.stepFrames(120);
+    ASSERT_NEAR(crateObject.transform().position().y, 0.1f, 0.05f);
+    EXPECT_EQ(hitName({0.8f, 3.f, 0.8f}, {0, -1, 0}), "Crate") << "the sensor came down with the crate";
+    EXPECT_EQ(hitName({0.8f, 5.f, 0.8f}, {0, -1, 0}, 2.f), "") << "and left the place it started at";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, FollowingTriggerTest, ::testing::Values("OnItsObject", "OnAChild"),
+                         [](const auto& info) { return std::string(info.param); });
+
 // Torque as a force acts over one physics step; as an impulse it acts at once.
 struct TorqueCase {
     const char* label;
