@@ -60,6 +60,30 @@ std::optional<Vec3> AgentAvoidance::steer(NavMeshAgent& agent, const Vec3& desir
     return Vec3(chosen[0], 0.f, chosen[2]);
 }
 
+void AgentAvoidance::track(std::span<NavMeshAgent* const> walking) {
+    tracked_ = walking;
+    for (std::vector<float>* v : {&x_, &z_, &radius_, &distance_}) v->resize(walking.size());
+    for (size_t i = 0; i < walking.size(); ++i) moved(i);
+}
+
+void AgentAvoidance::moved(size_t index) {
+    const NavMeshAgent& a = *tracked_[index];
+    x_[index] = a.position_.x;
+    z_[index] = a.position_.z;
+    radius_[index] = a.radius;
+}
+
+// Every tracked agent's flat distance from this one, less its radius: the figure its choice as a
+// neighbour goes by. Plain arrays and no branches, so that the compiler measures several agents
+// at once (and the same figure as one at a time: the operations are IEEE's, rounded alike).
+void AgentAvoidance::measure(const NavMeshAgent& agent) {
+    const Vec3 at(agent.position_.x, 0.f, agent.position_.z);
+    const float *xs = x_.data(), *zs = z_.data(), *radii = radius_.data();
+    float* distances = distance_.data();
+    for (size_t i = 0; i < x_.size(); ++i)
+        distances[i] = flatDistance(Vec3(xs[i], 0.f, zs[i]), at) - radii[i];
+}
+
 // The nearest kMaxNeighbours agents within range, as Detour's crowd picks them: in a crowd, the
 // first ones in the list may all stand farther off than the one in the way.
 int AgentAvoidance::addNeighbours(const NavMeshAgent& agent, float range,
@@ -70,12 +94,15 @@ int AgentAvoidance::addNeighbours(const NavMeshAgent& agent, float range,
     };
     std::array<Near, kMaxNeighbours> nearest;
     int count = 0;
-    for (NavMeshAgent* other : others) {
-        if (other == &agent || !other->onMesh_) continue;
-        if (std::abs(other->position_.y - agent.position_.y) > kSameFloor) continue;
-        const float distance = flatDistance(other->position_, agent.position_) - other->radius;
+    if (others.data() != tracked_.data() || others.size() != tracked_.size()) track(others);
+    measure(agent);
+    for (size_t i = 0; i < others.size(); ++i) {
+        const float distance = distance_[i];
         if (distance > range || (count == kMaxNeighbours && distance >= nearest[count - 1].distance))
             continue;
+        NavMeshAgent* other = others[i];
+        if (other == &agent || !other->onMesh_) continue;
+        if (std::abs(other->position_.y - agent.position_.y) > kSameFloor) continue;
         // Insert in order of distance; the farthest drops off a full list.
         int at = count < kMaxNeighbours ? count++ : count - 1;
         for (; at > 0 && nearest[static_cast<size_t>(at - 1)].distance > distance; --at)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -16,7 +17,8 @@ class NavMesh;
 class NavMeshAgent;
 
 /// Picks, for an agent with other agents near, the velocity closest to the one it wants that
-/// neither runs into them nor into the walls close by. Allocates only when constructed.
+/// neither runs into them nor into the walls close by. Allocates only when constructed and when
+/// more agents walk than ever before.
 class AgentAvoidance {
   public:
     AgentAvoidance();
@@ -24,8 +26,14 @@ class AgentAvoidance {
     AgentAvoidance(const AgentAvoidance&) = delete;
     AgentAvoidance& operator=(const AgentAvoidance&) = delete;
 
+    /// Notes where the agents walking this frame stand, before the first of them steers.
+    void track(std::span<NavMeshAgent* const> walking);
+    /// Notes where the index-th tracked agent stands now, after its walk: the others steer
+    /// around it there.
+    void moved(size_t index);
+
     /// The velocity to walk with, or nothing when no other agent is near enough to matter; the
-    /// others are the agents walking this frame.
+    /// others are the agents walking this frame (tracked here first when they were not).
     std::optional<Vec3> steer(NavMeshAgent& agent, const Vec3& desired, std::span<NavMeshAgent* const> others,
                               const NavMesh& mesh);
 
@@ -44,8 +52,14 @@ class AgentAvoidance {
     int addNeighbours(const NavMeshAgent& agent, float range, std::span<NavMeshAgent* const> others);
     void addWalls(NavMeshAgent& agent, float range, float speed, const NavMesh& mesh);
 
+    void measure(const NavMeshAgent& agent);
+
     std::unique_ptr<dtObstacleAvoidanceQuery> query_;
     std::unique_ptr<dtObstacleAvoidanceParams> params_;
+    // Where the tracked agents stand, one array per coordinate so that their distances are
+    // measured several at a time; and their distances from the agent steering.
+    std::span<NavMeshAgent* const> tracked_;
+    std::vector<float> x_, z_, radius_, distance_;
 };
 
 }  // namespace engine

@@ -100,7 +100,11 @@ void Navigation::onPhase(FramePhase phase, World& world) {
     for (NavMeshAgent* agent : agents_)
         if (agent->isActiveAndEnabled()) walking_.push_back(agent);
     const float dt = world.time().deltaTime;
-    for (NavMeshAgent* agent : walking_) agent->advance(*mesh_, dt, avoidance_, walking_);
+    avoidance_.track(walking_);
+    for (size_t i = 0; i < walking_.size(); ++i) {
+        walking_[i]->advance(*mesh_, dt, avoidance_, walking_);
+        avoidance_.moved(i);
+    }
     separateAgents();
 }
 

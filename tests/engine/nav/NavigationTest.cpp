@@ -294,6 +294,25 @@ TEST_F(NavigationTest, AnAgentSteersAroundTheNearestOfACrowdNotTheFirstMade) {
     EXPECT_GT(aside, 0.1f) << "it has turned aside while still clear of the one in its way";
 }
 
+// The agents steer around where the others stand after their own walk in the same frame: one put
+// by hand in another's way, and walked there by its own step earlier in the frame, already turns
+// the other aside in that frame.
+TEST_F(NavigationTest, AnAgentSteersAroundAnotherPutInItsWayEarlierInTheSameFrame) {
+    agent->isStopped = true;
+    ghost->transform().setPosition({-3, 0, 5});                 // beyond the wall, out of range
+    engine::GameObject& walker = world.createObject("Walker");  // steps after the ghost
+    walker.transform().setPosition({-6, 0, -5});
+    auto& second = walker.addComponent<engine::NavMeshAgent>();
+    second.speed = 2.f;
+    world.step();
+    second.setDestination({6, 0, -5});
+    for (int i = 0; i < 30; ++i) world.step();
+    ASSERT_EQ(second.velocity().z, 0.f) << "it walks straight along x while nobody is near";
+    ghost->transform().setPosition(walker.transform().position() + Vec3(1.2f, 0, 0.1f));
+    world.step();
+    EXPECT_NE(second.velocity().z, 0.f) << "it has turned aside in the frame the ghost came";
+}
+
 // A door in the gap is left out of the baked mesh and blocks agents only while it stands there.
 class DoorTest : public NavigationTest {
   protected:
