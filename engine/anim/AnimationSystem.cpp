@@ -13,8 +13,9 @@ AnimationSystem& AnimationSystem::of(World& world) {
 void AnimationSystem::onPhase(FramePhase phase, World& world) {
     if (phase != FramePhase::Animation) return;
     const Time& time = world.time();
-    // Events may create objects or add components while this runs.
-    world.forEachActive<Animator>(
+    // Events may create objects or add components while this runs. Only animators whose state
+    // plays are visited: advancing the others does nothing.
+    world.forEachBusy<Animator>(
         [&](Animator& a) { a.advance(a.unscaledTime ? time.unscaledDeltaTime : time.deltaTime); });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -64,6 +65,7 @@ bool Animator::play(std::string_view stateName) {
     nextEvent_ = 0;
     time_ = 0.0;
     finished_ = false;
+    world().setBusy(*this, true);
     return true;
 }
 
@@ -79,6 +81,7 @@ void Animator::advance(float seconds) {
         if (!state->loop || length <= kTimeEpsilon) {
             time_ = length;
             finished_ = true;
+            world().setBusy(*this, false);
             break;
         }
         nextEvent_ = 0;

@@ -45,6 +45,7 @@ class Animator : public Component {
     /// True while a state runs (a non-looping one stops at its end).
     bool isPlaying() const { return current_ && !finished_; }
     /// Moves the current state on by seconds: fires the events passed and applies the motion.
+    /// Does nothing unless a state plays (the animation service visits only those).
     void advance(float seconds);
 
     void onEnable() override;

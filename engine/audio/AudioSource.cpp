@@ -36,9 +36,11 @@ void AudioSource::play() {
     position_ = 0.f;
     paused_ = false;
     playing_ = clip != nullptr;  // no clip: nothing to play
-    if (!clip) return;
-    ++playCount_;
-    lastStarted_ = clip;
+    if (clip) {
+        ++playCount_;
+        lastStarted_ = clip;
+    }
+    noteWork();
 }
 
 void AudioSource::stop() {
@@ -46,14 +48,25 @@ void AudioSource::stop() {
     paused_ = false;
     position_ = 0.f;
     oneShots_.clear();
+    noteWork();
 }
 
 void AudioSource::pause() {
     if (playing_) paused_ = true;
+    noteWork();
 }
 
 void AudioSource::unPause() {
     paused_ = false;
+    noteWork();
+}
+
+bool AudioSource::hasWork() const {
+    return (playing_ && !paused_) || !oneShots_.empty();
+}
+
+void AudioSource::noteWork() {
+    world().setBusy(*this, hasWork());
 }
 
 void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
@@ -61,6 +74,7 @@ void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
     oneShots_.push_back({oneShot, 0.f, volumeScale});
     ++oneShotCount_;
     lastStarted_ = oneShot;
+    noteWork();
 }
 
 float AudioSource::effectiveVolume() const {
@@ -86,6 +100,7 @@ void AudioSource::advance(float seconds) {
     }
     for (OneShot& s : oneShots_) s.position += step;
     std::erase_if(oneShots_, [this](const OneShot& s) { return s.position >= lengthOf(s.clip.get()); });
+    if (!hasWork()) noteWork();  // the clip and the one-shots ended: nothing left to advance
 }
 
 void AudioSource::onEnable() {

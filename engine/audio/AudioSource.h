@@ -55,13 +55,18 @@ class AudioSource : public Component {
     float lengthOf(const AudioClip* clip) const;
     /// Volume heard: volume times the mixer group's gain, 0 when muted.
     float effectiveVolume() const;
-    /// Moves playback on by game seconds (the audio service calls it each frame).
+    /// Moves playback on by game seconds (the audio service calls it each frame for the sources
+    /// that play unpaused or have one-shots: on the others it does nothing).
     void advance(float seconds);
 
     void onEnable() override;
     void onDisable() override;
 
   private:
+    // True while advancing would change something: the clip plays unpaused, or a one-shot plays.
+    bool hasWork() const;
+    // Tells the World whether the audio service has to visit this source.
+    void noteWork();
     struct OneShot {
         std::shared_ptr<AudioClip> clip;
         float position = 0.f;

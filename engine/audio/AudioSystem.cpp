@@ -13,7 +13,8 @@ AudioSystem& AudioSystem::of(World& world) {
 void AudioSystem::onPhase(FramePhase phase, World& world) {
     if (phase != FramePhase::Input) return;
     const float dt = world.time().deltaTime;
-    world.forEachActive<AudioSource>([dt](AudioSource& s) { s.advance(dt); });
+    // Only sources that play or have one-shots: advancing the others does nothing.
+    world.forEachBusy<AudioSource>([dt](AudioSource& s) { s.advance(dt); });
 }
 
 }  // namespace engine

@@ -26,6 +26,14 @@ void ActiveList::insert(Component& component, uint64_t order) {
     stopUnchangedWalks();
 }
 
+void ActiveList::reserve(size_t n) {
+    if (n <= members_.capacity()) return;
+    const size_t room = std::max(n, 2 * members_.capacity());
+    members_.reserve(room);
+    orders_.reserve(room);
+    stopUnchangedWalks();  // a walk under way reads the old array: it goes on reading the list afresh
+}
+
 void ActiveList::erase(const Component& component, uint64_t order) {
     const size_t at = find(order);
     if (at == orders_.size() || members_[at] != &component) return;

@@ -29,6 +29,9 @@ class ActiveList {
         for (; walk.at < members_.size(); ++walk.at)
             if (Component* c = members_[walk.at]) fn(*c);
     }
+    /// Makes room for n members, so that inserting up to that many allocates nothing (the room
+    /// at least doubles when it grows, so growing one by one stays cheap).
+    void reserve(size_t n);
     /// Number of members.
     size_t size() const { return members_.size() - holes_; }
 

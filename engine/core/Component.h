@@ -100,6 +100,7 @@ class Component {
     uint64_t generation_;
     uint64_t order_ = 0;         // creation order in its World, set when it is added
     uint32_t typeLists_ = 0;     // the World's per-type lists this component belongs to
+    uint32_t busyLists_ = 0;     // those whose busy members it is among (see World::setBusy)
     uint8_t steps_ = kAllSteps;  // which per-frame steps its class overrides
     bool runnable_ = false;
     bool listed_ = false;

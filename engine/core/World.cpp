@@ -201,7 +201,14 @@ void keepMembership(ActiveList& list, Component& c, uint64_t order, bool member)
 
 void World::componentAdded(Component& c) {
     c.order_ = nextComponentOrder_++;
-    c.typeLists_ |= typeListBits(c);
+    const uint32_t lists = typeListBits(c) & ~c.typeLists_;
+    c.typeLists_ |= lists;
+    for (uint32_t bits = lists; bits != 0; bits &= bits - 1) {
+        TypeList& list = *typeLists_[static_cast<size_t>(std::countr_zero(bits))];
+        // Room in the busy list now, while creating allocates anyway: a component that starts
+        // playing later in a steady frame then allocates nothing.
+        list.busy.reserve(++list.count);
+    }
     c.refreshRunnable();
     if (building_ || !c.owner_->activeInHierarchy()) return;
     c.awoken_ = true;
@@ -238,24 +245,44 @@ uint32_t World::typeListBits(const Component& c) const {
     return known.bits;
 }
 
-ActiveList& World::typeList(const void* key, bool (*matches)(const Component&)) const {
+World::TypeList& World::typeList(const void* key, bool (*matches)(const Component&)) const {
     for (const auto& t : typeLists_)
-        if (t->key == key) return t->members;
+        if (t->key == key) return *t;
     // First walk of this type: find its components once; componentAdded keeps the list after.
     if (typeLists_.size() == 32) {
         std::fprintf(stderr, "engine: more than 32 component types are walked by the services\n");
         std::abort();
     }
     const uint32_t bit = 1u << typeLists_.size();
-    typeLists_.push_back(std::make_unique<TypeList>(TypeList{key, matches, {}}));
-    ActiveList& members = typeLists_.back()->members;
+    typeLists_.push_back(std::make_unique<TypeList>(TypeList{key, matches, bit, {}, {}, 0}));
+    TypeList& list = *typeLists_.back();
     for (GameObject* o : objects_)
         for (const auto& c : o->components_)
             if (matches(*c)) {
                 c->typeLists_ |= bit;
-                if (c->listed_) members.insert(*c, c->order_);
+                ++list.count;
+                if (c->listed_) list.members.insert(*c, c->order_);
             }
-    return members;
+    list.busy.reserve(list.count);
+    return list;
+}
+
+void World::markBusy(Component& c, TypeList& list, bool busy) {
+    if (((c.busyLists_ & list.bit) != 0) == busy) return;
+    c.busyLists_ ^= list.bit;
+    if (busy)
+        list.busy.insert(c, c.order_);
+    else
+        list.busy.erase(c, c.order_);
+}
+
+void World::forgetTypeLists(Component& c) {
+    for (uint32_t bits = c.typeLists_; bits != 0; bits &= bits - 1) {
+        TypeList& list = *typeLists_[static_cast<size_t>(std::countr_zero(bits))];
+        --list.count;
+        if (c.busyLists_ & list.bit) list.busy.erase(c, c.order_);
+    }
+    c.busyLists_ = 0;
 }
 
 void World::awaken(GameObject& object) {
@@ -383,6 +410,7 @@ void World::destroyMarked() {
     for (Component* c : loose) {
         GameObject& owner = *c->owner_;
         if (owner.destroyed()) continue;  // freed with its object below
+        forgetTypeLists(*c);
         std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     // Detach the doomed from surviving parents, then free them.
@@ -394,6 +422,7 @@ void World::destroyMarked() {
 }
 
 void World::deleteObject(GameObject* object) {
+    for (const auto& c : object->components_) forgetTypeLists(*c);
     Slot& slot = slots_[object->id().index];
     slot.generation = 0;
     freeSlots_.push_back(object->id().index);

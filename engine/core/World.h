@@ -110,10 +110,23 @@ class World {
     /// only those; fn may create objects or add components while it runs (those are visited too).
     template <class T, class F>
     void forEachActive(F&& fn) const {
-        typeList(&detail::kComponentTypeKey<T>, [](const Component& c) {
-            return dynamic_cast<const T*>(&c) != nullptr;
-        }).forEach([&fn](Component& c) {
+        typeListOf<T>().members.forEach([&fn](Component& c) {
             if (!c.gameObject().destroyed()) fn(static_cast<T&>(c));
+        });
+    }
+
+    /// Tells forEachBusy<T> whether this component has work for its service now (a clip or a
+    /// state playing): a service whose components are mostly idle then visits only the others.
+    template <class T>
+    void setBusy(T& component, bool busy) {
+        markBusy(component, typeListOf<T>(), busy);
+    }
+    /// Calls fn(T&) for every component that forEachActive<T> would visit and that is marked
+    /// busy, at the moment that walk would visit it: the same calls, skipping the idle members.
+    template <class T, class F>
+    void forEachBusy(F&& fn) const {
+        typeListOf<T>().busy.forEach([&fn](Component& c) {
+            if (c.listed_ && !c.gameObject().destroyed()) fn(static_cast<T&>(c));
         });
     }
 
@@ -183,7 +196,19 @@ class World {
     friend class Transform;
     void transformMoved(Transform& t);
     void forgetMovedTransforms();
-    ActiveList& typeList(const void* key, bool (*matches)(const Component&)) const;
+    struct TypeList;
+    template <class T>
+    static bool isOfType(const Component& c) {
+        return dynamic_cast<const T*>(&c) != nullptr;
+    }
+    template <class T>
+    TypeList& typeListOf() const {
+        return typeList(&detail::kComponentTypeKey<T>, &isOfType<T>);
+    }
+    TypeList& typeList(const void* key, bool (*matches)(const Component&)) const;
+    void markBusy(Component& c, TypeList& list, bool busy);
+    // Takes a component about to be freed out of the busy lists and the counts.
+    void forgetTypeLists(Component& c);
     uint32_t typeListBits(const Component& c) const;
     void awaken(GameObject& object);
     void queueStart(Component& c);
@@ -206,7 +231,10 @@ class World {
     struct TypeList {
         const void* key;
         bool (*matches)(const Component&);
-        ActiveList members;
+        uint32_t bit;
+        ActiveList members;  // listed components (enabled, on an active object)
+        ActiveList busy;     // components marked busy, listed or not (see setBusy)
+        size_t count = 0;    // live components of the type: busy has room for all of them
     };
     struct TimedDestruction {
         ObjectRef object;

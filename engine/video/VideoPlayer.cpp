@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/World.h"
+
 namespace engine {
 
 NW_REGISTER(VideoPlayer) {
@@ -25,16 +27,19 @@ void VideoPlayer::play() {
     if (atEnd_) time_ = 0.0;
     atEnd_ = false;
     playing_ = true;
+    world().setBusy(*this, true);
 }
 
 void VideoPlayer::pause() {
     playing_ = false;
+    world().setBusy(*this, false);
 }
 
 void VideoPlayer::stop() {
     playing_ = false;
     atEnd_ = false;
     time_ = 0.0;
+    world().setBusy(*this, false);
 }
 
 void VideoPlayer::addEndHandler(Component& owner, EndHandler handler) {
@@ -52,6 +57,7 @@ void VideoPlayer::advance(double seconds) {
         time_ = end;
         playing_ = false;
         atEnd_ = true;
+        world().setBusy(*this, false);  // before the handlers, which may play it again
     }
     reachEnd();
 }

@@ -41,7 +41,8 @@ class VideoPlayer : public Component {
     double length() const;
     /// Calls handler(player) at each end of the video while owner exists; several may be added.
     void addEndHandler(Component& owner, EndHandler handler);
-    /// Moves the video on by game seconds; fires the end event when it ends.
+    /// Moves the video on by game seconds; fires the end event when it ends. Does nothing
+    /// while it does not play (the video service visits only the players that play).
     void advance(double seconds);
 
     void onEnable() override;

@@ -13,8 +13,9 @@ VideoSystem& VideoSystem::of(World& world) {
 void VideoSystem::onPhase(FramePhase phase, World& world) {
     if (phase != FramePhase::Input) return;
     const double dt = world.time().deltaTime;
-    // End handlers may create objects or add components while this runs.
-    world.forEachActive<VideoPlayer>([dt](VideoPlayer& v) { v.advance(dt); });
+    // End handlers may create objects or add components while this runs. Only players that
+    // play are visited: advancing the others does nothing.
+    world.forEachBusy<VideoPlayer>([dt](VideoPlayer& v) { v.advance(dt); });
 }
 
 }  // namespace engine
