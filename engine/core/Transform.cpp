@@ -71,6 +71,8 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
         setRotation(worldRot);
     }
     owner_->refreshHierarchyActivity();
+    // Below an object destroyed this frame, it goes with it (as the children it had did).
+    if (parent_ && parent_->owner_->destroyed()) owner_->world().destroy(*owner_);
 }
 
 void Transform::setPoseUnlisted(const Vec3& position, const Quat& rotation) {

@@ -384,7 +384,14 @@ void World::endOfFrame() {
 }
 
 void World::destroyMarked() {
-    if (!destructionPending_ && componentsToRemove_.empty()) return;
+    // Destroy steps may destroy more: those go in the same frame, a few rounds at most (a step
+    // that destroys something new every time cannot hold the frame up; the rest goes next frame).
+    constexpr int kMaxRounds = 8;
+    for (int round = 0; round < kMaxRounds && (destructionPending_ || !componentsToRemove_.empty()); ++round)
+        destroyMarkedOnce();
+}
+
+void World::destroyMarkedOnce() {
     // Components removed on their own: out of the frame lists, then freed.
     std::vector<Component*> loose;
     loose.swap(componentsToRemove_);
@@ -405,18 +412,29 @@ void World::destroyMarked() {
         }
         for (auto& s : systems_) s.system->onObjectDestroyed(*o);
     }
+    // Only the doomed leave now: anything destroyed by their steps gets its own round.
+    std::vector<GameObject*> sorted = doomed;
+    std::sort(sorted.begin(), sorted.end());
+    auto isDoomed = [&sorted](GameObject* o) { return std::binary_search(sorted.begin(), sorted.end(), o); };
     std::erase_if(pendingStarts_, [](Component* c) { return c->removed_; });
-    std::erase_if(objects_, [](GameObject* o) { return o->destroyed(); });
+    std::erase_if(objects_, isDoomed);
     for (Component* c : loose) {
         GameObject& owner = *c->owner_;
         if (owner.destroyed()) continue;  // freed with its object below
         forgetTypeLists(*c);
         std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
-    // Detach the doomed from surviving parents, then free them.
+    // Detach the doomed from surviving parents, and whatever a destroy step put below a doomed
+    // object from it (it is destroyed in the next round), then free them.
     for (GameObject* o : doomed) {
         Transform* parent = o->transform().parent();
-        if (parent && !parent->gameObject().destroyed()) o->transform().setParent(nullptr, false);
+        if (parent && !isDoomed(&parent->gameObject())) o->transform().setParent(nullptr, false);
+        const std::vector<Transform*> children = o->transform().children();
+        for (Transform* child : children)
+            if (!isDoomed(&child->gameObject())) {
+                child->setParent(nullptr, false);
+                destroy(child->gameObject());
+            }
     }
     for (GameObject* o : doomed) deleteObject(o);
 }

@@ -217,6 +217,7 @@ class World {
     void runLateUpdates();
     void endOfFrame();
     void destroyMarked();
+    void destroyMarkedOnce();
     void destroyDue();
     void deleteObject(GameObject* object);
     void doLoad(int sceneIndex);

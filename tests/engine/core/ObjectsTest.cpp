@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "engine/core/World.h"
@@ -248,6 +249,90 @@ TEST(ComponentReference, ReferenceOutlivingItsWorldReadsAsNull) {
     next.startAt(0);
     next.createObject("o").addComponent<Marker>();
     EXPECT_FALSE(ref);
+}
+
+}  // namespace
+
+// Objects that join a dying hierarchy, or are destroyed by a destroy step, within the frame of
+// the destruction: each goes with the rest, gets its destroy step once, and stops updating.
+namespace {
+
+// A component whose destroy step runs a late action (a handler tearing something else down).
+class OnDestroy : public engine::Component {
+  public:
+    std::function<void(World&)> action;
+    void onDestroy() override {
+        if (action) action(world());
+    }
+};
+
+struct LateJoiner {
+    const char* name;
+    // Given the world, the dying object and the bystander: makes the bystander's fate hang on it.
+    std::function<void(World&, GameObject& dying, GameObject& bystander)> join;
+};
+
+class LateJoinerTest : public ::testing::TestWithParam<LateJoiner> {};
+
+TEST_P(LateJoinerTest, GoesWithTheDestroyedObject) {
+    journal().clear();
+    World world;
+    world.startAt(0);
+    GameObject& dying = world.createObject("dying");
+    GameObject& bystander = world.createObject("bystander");
+    Recorder& recorder = bystander.addComponent<Recorder>("bystander");
+    world.step();
+    engine::ObjectRef ref(&bystander);
+    GetParam().join(world, dying, bystander);
+    world.step();
+    world.step();  // one more frame: anything left for later has gone by now
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "bystander:destroy"), 1);
+    const auto last = std::find(journal().rbegin(), journal().rend(), "bystander:destroy");
+    EXPECT_EQ(std::find(journal().rbegin(), last, "bystander:update"), last)
+        << "updated after its destroy step";
+    (void)recorder;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, LateJoinerTest,
+    ::testing::Values(LateJoiner{"MovedUnderAnObjectDestroyedThisFrame",
+                                 [](World& w, GameObject& dying, GameObject& b) {
+                                     w.destroy(dying);
+                                     b.transform().setParent(&dying.transform(), false);
+                                 }},
+                      LateJoiner{"MovedUnderItsGrandparentsDestroyedChild",
+                                 [](World& w, GameObject& dying, GameObject& b) {
+                                     GameObject& child = w.createObject("child", &dying);
+                                     w.destroy(dying);
+                                     b.transform().setParent(&child.transform(), false);
+                                 }},
+                      LateJoiner{"DestroyedByAnotherObjectsDestroyStep",
+                                 [](World& w, GameObject& dying, GameObject& b) {
+                                     dying.addComponent<OnDestroy>().action = [&b](World& world) {
+                                         world.destroy(b);
+                                     };
+                                     w.destroy(dying);
+                                 }},
+                      LateJoiner{"MovedUnderTheDyingObjectByItsDestroyStep",
+                                 [](World& w, GameObject& dying, GameObject& b) {
+                                     dying.addComponent<OnDestroy>().action = [&b, &dying](World&) {
+                                         b.transform().setParent(&dying.transform(), false);
+                                     };
+                                     w.destroy(dying);
+                                 }}),
+    [](const ::testing::TestParamInfo<LateJoiner>& info) { return std::string(info.param.name); });
+
+TEST(LateJoiner, ChildCreatedUnderAnObjectDestroyedThisFrameGoesWithIt) {
+    World world;
+    world.startAt(0);
+    GameObject& dying = world.createObject("dying");
+    world.step();
+    world.destroy(dying);
+    engine::ObjectRef child(&world.createObject("child", &dying));
+    world.step();
+    EXPECT_FALSE(child);
+    EXPECT_EQ(world.findObjectIncludingInactive("child"), nullptr);
 }
 
 }  // namespace
