@@ -63,6 +63,7 @@ std::optional<Vec3> AgentAvoidance::steer(NavMeshAgent& agent, const Vec3& desir
 void AgentAvoidance::track(std::span<NavMeshAgent* const> walking) {
     tracked_ = walking;
     for (std::vector<float>* v : {&x_, &z_, &radius_, &distance_}) v->resize(walking.size());
+    close_.resize(walking.size());
     for (size_t i = 0; i < walking.size(); ++i) moved(i);
 }
 
@@ -133,6 +134,55 @@ void AgentAvoidance::addWalls(NavMeshAgent& agent, float range, float speed, con
         const float* s = walls.getSegment(i);
         if (!wallOutOfReach(agent.position_, s, s + 3, speed, kHorizon)) query_->addSegment(s, s + 3);
     }
+}
+
+void AgentAvoidance::separate(std::span<NavMeshAgent* const> walking, const NavMesh& mesh) {
+    if (walking.data() != tracked_.data() || walking.size() != tracked_.size()) track(walking);
+    for (size_t i = 0; i < walking.size(); ++i) {
+        if (!walking[i]->onMesh_) continue;
+        if (markClose(i) == 0) continue;
+        for (size_t j = i + 1; j < walking.size(); ++j) {
+            if (!close_[j]) continue;
+            if (!pushApart(*walking[i], *walking[j], mesh)) continue;
+            // Both moved: the rest of the row is measured again from where they stand now.
+            moved(i);
+            moved(j);
+            markClose(i);
+        }
+    }
+}
+
+// Which agents after the index-th stand closer to it than their two radii across both x and
+// z (1), a test a pair must pass to be pushed apart: branch-free, several agents at a time.
+std::uint32_t AgentAvoidance::markClose(size_t index) {
+    const float x = x_[index], z = z_[index], radius = radius_[index];
+    const float *xs = x_.data(), *zs = z_.data(), *radii = radius_.data();
+    std::uint32_t* close = close_.data();
+    std::uint32_t count = 0;
+    for (size_t k = index + 1; k < x_.size(); ++k) {
+        const float reach = radius + radii[k];
+        close[k] = !(std::abs(xs[k] - x) >= reach) & !(std::abs(zs[k] - z) >= reach);
+        count += close[k];
+    }
+    return count;
+}
+
+// Pushes a pair apart when they overlap; true when it did.
+bool AgentAvoidance::pushApart(NavMeshAgent& a, NavMeshAgent& b, const NavMesh& mesh) {
+    if (!b.onMesh_) return false;
+    Vec3 apart = b.position_ - a.position_;
+    const float reach = a.radius + b.radius;
+    if (std::abs(apart.x) >= reach || std::abs(apart.z) >= reach || std::abs(apart.y) > kSameFloor)
+        return false;
+    apart.y = 0.f;
+    const float distance = glm::length(apart), overlap = reach - distance;
+    const float shareA = a.isStopped ? 0.f : 1.f, shareB = b.isStopped ? 0.f : 1.f;
+    if (overlap <= 0.f || shareA + shareB == 0.f) return false;
+    // Two agents on the same spot part along x.
+    const Vec3 direction = distance > 1e-4f ? apart / distance : Vec3(1.f, 0.f, 0.f);
+    a.nudge(mesh, -direction * (overlap * shareA / (shareA + shareB)));
+    b.nudge(mesh, direction * (overlap * shareB / (shareA + shareB)));
+    return true;
 }
 
 // Detour's sampling lets a wall lower a velocity's time to impact (which starts at the horizon)

@@ -1,6 +1,7 @@
 #pragma once
 // Steering that keeps agents clear of one another (Detour's obstacle avoidance).
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -37,6 +38,10 @@ class AgentAvoidance {
     std::optional<Vec3> steer(NavMeshAgent& agent, const Vec3& desired, std::span<NavMeshAgent* const> others,
                               const NavMesh& mesh);
 
+    /// Pushes the tracked agents that stand closer than their two radii apart along the mesh, each
+    /// by its share; a stopped agent holds its ground and the other takes the whole push.
+    void separate(std::span<NavMeshAgent* const> walking, const NavMesh& mesh);
+
     /// Seconds ahead that the agents look for collisions.
     static constexpr float kHorizon = 1.5f;
     /// Most neighbours taken into account.
@@ -53,13 +58,17 @@ class AgentAvoidance {
     void addWalls(NavMeshAgent& agent, float range, float speed, const NavMesh& mesh);
 
     void measure(const NavMeshAgent& agent);
+    std::uint32_t markClose(size_t index);
+    bool pushApart(NavMeshAgent& a, NavMeshAgent& b, const NavMesh& mesh);
 
     std::unique_ptr<dtObstacleAvoidanceQuery> query_;
     std::unique_ptr<dtObstacleAvoidanceParams> params_;
     // Where the tracked agents stand, one array per coordinate so that their distances are
-    // measured several at a time; and their distances from the agent steering.
+    // measured several at a time; their distances from the agent steering; and which of them
+    // may overlap the one being separated.
     std::span<NavMeshAgent* const> tracked_;
     std::vector<float> x_, z_, radius_, distance_;
+    std::vector<std::uint32_t> close_;
 };
 
 }  // namespace engine

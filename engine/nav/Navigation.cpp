@@ -105,7 +105,7 @@ void Navigation::onPhase(FramePhase phase, World& world) {
         walking_[i]->advance(*mesh_, dt, avoidance_, walking_);
         avoidance_.moved(i);
     }
-    separateAgents();
+    avoidance_.separate(walking_, *mesh_);
 }
 
 // Cuts each obstacle where it stands now and rebuilds the tiles that changed.
@@ -120,32 +120,6 @@ void Navigation::syncObstacles() {
     ++meshChanges_;
     // A way may have opened or closed anywhere: every agent plans its way afresh.
     for (NavMeshAgent* agent : agents_) agent->replanSoon();
-}
-
-// Agents closer than their two radii are pushed apart along the mesh, each by its share; a
-// stopped agent holds its ground and the other takes the whole push.
-void Navigation::separateAgents() {
-    constexpr float kSameFloor = 2.f;
-    for (size_t i = 0; i < walking_.size(); ++i) {
-        NavMeshAgent& a = *walking_[i];
-        if (!a.onMesh_) continue;
-        for (size_t j = i + 1; j < walking_.size(); ++j) {
-            NavMeshAgent& b = *walking_[j];
-            if (!b.onMesh_) continue;
-            Vec3 apart = b.position_ - a.position_;
-            const float reach = a.radius + b.radius;
-            if (std::abs(apart.x) >= reach || std::abs(apart.z) >= reach || std::abs(apart.y) > kSameFloor)
-                continue;
-            apart.y = 0.f;
-            const float distance = glm::length(apart), overlap = reach - distance;
-            const float shareA = a.isStopped ? 0.f : 1.f, shareB = b.isStopped ? 0.f : 1.f;
-            if (overlap <= 0.f || shareA + shareB == 0.f) continue;
-            // Two agents on the same spot part along x.
-            const Vec3 direction = distance > 1e-4f ? apart / distance : Vec3(1.f, 0.f, 0.f);
-            a.nudge(*mesh_, -direction * (overlap * shareA / (shareA + shareB)));
-            b.nudge(*mesh_, direction * (overlap * shareB / (shareA + shareB)));
-        }
-    }
 }
 
 void Navigation::addAgent(NavMeshAgent& agent) {

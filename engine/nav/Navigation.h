@@ -46,7 +46,6 @@ class Navigation : public System {
 
   private:
     void syncObstacles();
-    void separateAgents();
 
     std::unique_ptr<NavMesh> mesh_;
     AgentAvoidance avoidance_;

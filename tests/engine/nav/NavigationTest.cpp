@@ -313,6 +313,23 @@ TEST_F(NavigationTest, AnAgentSteersAroundAnotherPutInItsWayEarlierInTheSameFram
     EXPECT_NE(second.velocity().z, 0.f) << "it has turned aside in the frame the ghost came";
 }
 
+// Overlapping agents are pushed apart pair by pair, each pair from where the pairs before left
+// them: in a row of three, the middle one is pushed off the first, and so into the last.
+TEST_F(NavigationTest, OverlappingAgentsArePushedApartFromWhereTheLastPushLeftThem) {
+    std::vector<engine::GameObject*> row;
+    for (float x : {0.f, 0.4f, 1.55f}) {
+        engine::GameObject& o = world.createObject("InARow");
+        o.transform().setPosition({x, 0, -8});
+        o.addComponent<engine::NavMeshAgent>();
+        row.push_back(&o);
+    }
+    world.step();
+    // The first pair overlaps by 0.6 m: to -0.3 and 0.7; the second, apart before, now by 0.15 m.
+    EXPECT_NEAR(row[0]->transform().position().x, -0.3f, 0.01f);
+    EXPECT_NEAR(row[1]->transform().position().x, 0.625f, 0.01f);
+    EXPECT_NEAR(row[2]->transform().position().x, 1.625f, 0.01f);
+}
+
 // A door in the gap is left out of the baked mesh and blocks agents only while it stands there.
 class DoorTest : public NavigationTest {
   protected:
