@@ -165,7 +165,7 @@ void PhysicsWorld::setGravity(const Vec3& gravity) {
     // the next sync gives each body its own again.
     for (Rigidbody* b : bodies_) {
         if (b->body_ && b->useGravity) b->body_->setGravity(toBullet(gravity));
-        b->gravityApplied_ = false;
+        b->motionGiven_ = false;
     }
 }
 
@@ -393,8 +393,8 @@ void PhysicsWorld::rebuildBody(Rigidbody& body) {
     const int group = body.isKinematic ? kKinematicGroup : kDynamicGroup;
     world_->addRigidBody(&rb, group, maskOf(group));
     // addRigidBody sets the world's gravity; a body that ignores gravity gets none.
-    body.gravityApplied_ = false;
-    applyGravity(body);
+    rb.setGravity(body.useGravity ? toBullet(gravity_) : btVector3(0, 0, 0));
+    body.motionGiven_ = false;
     rb.updateInertiaTensor();
     body.inWorld_ = true;
 }
@@ -403,11 +403,28 @@ void PhysicsWorld::rebuildBody(Rigidbody& body) {
 
 void PhysicsWorld::syncTransforms() {
     refreshLayout();
+    syncMovedTransforms();
+    for (Rigidbody* b : bodies_)
+        if (b->inWorld_) syncBody(*b);
+}
+
+void PhysicsWorld::syncMovedTransforms() {
     // Colliders of their own follow only the objects that moved: a static box costs nothing.
     if (World* world = World::current())
         world->takeMovedTransforms([this](Transform& moved) { syncMovedColliders(moved); });
+}
+
+// After a step in which no game code ran (no callback): the write-back placed each body's own
+// object where its body is, so only what moved with it needs following: the colliders below it,
+// the bodies below another object, and a body whose pose does not equal itself (NaN), which every
+// sync places again. (A body rebuilt by the sync before the step gets its damping at the next
+// sync, still before the next step.)
+void PhysicsWorld::followWriteBack() {
+    syncMovedTransforms();
     for (Rigidbody* b : bodies_)
-        if (b->inWorld_) syncBody(*b);
+        if (b->inWorld_ && (b->transform().parent() || !samePose(b->placedPosition_, b->placedRotation_,
+                                                                 b->placedPosition_, b->placedRotation_)))
+            syncBody(*b);
 }
 
 void PhysicsWorld::syncMovedColliders(Transform& moved) {
@@ -469,8 +486,16 @@ void PhysicsWorld::syncBody(Rigidbody& body) {
         return;
     }
     btRigidBody& rb = *body.body_;
-    applyGravity(body);
-    applyDamping(body);
+    // Bullet's setGravity (scaled by the mass) and setDamping (clamped) leave the body as it is
+    // when given what they were given last: they are called only when the wanted values change.
+    const Rigidbody::Motion motion{body.useGravity ? gravity_ : Vec3(0.f), std::clamp(body.drag, 0.f, 1.f),
+                                   std::clamp(body.angularDrag, 0.f, 1.f)};
+    if (!body.motionGiven_ || !sameBits(motion, body.givenMotion_)) {
+        rb.setGravity(toBullet(motion.gravity));
+        rb.setDamping(motion.drag, motion.angularDrag);
+        body.givenMotion_ = motion;
+        body.motionGiven_ = true;
+    }
     const Transform& t = body.transform();
     const Vec3 position = t.position();
     const Quat rotation = t.rotation();
@@ -482,28 +507,6 @@ void PhysicsWorld::syncBody(Rigidbody& body) {
     if (!body.isKinematic) rb.setInterpolationWorldTransform(rb.getWorldTransform());
     rb.activate(true);
     world_->updateSingleAabb(&rb);
-}
-
-// Bullet's setGravity scales by the mass and setDamping clamps: given what they were last given,
-// both leave the body as it is, so they are called only when the wanted values change.
-void PhysicsWorld::applyGravity(Rigidbody& body) {
-    const Vec3 wanted = body.useGravity ? gravity_ : Vec3(0.f);
-    if (body.gravityApplied_ && sameBits(wanted, body.appliedGravity_)) return;
-    body.body_->setGravity(toBullet(wanted));
-    body.appliedGravity_ = wanted;
-    body.gravityApplied_ = true;
-}
-
-void PhysicsWorld::applyDamping(Rigidbody& body) {
-    const float drag = std::clamp(body.drag, 0.f, 1.f);
-    const float angularDrag = std::clamp(body.angularDrag, 0.f, 1.f);
-    if (body.dampingApplied_ && sameBits(drag, body.appliedDrag_) &&
-        sameBits(angularDrag, body.appliedAngularDrag_))
-        return;
-    body.body_->setDamping(drag, angularDrag);
-    body.appliedDrag_ = drag;
-    body.appliedAngularDrag_ = angularDrag;
-    body.dampingApplied_ = true;
 }
 
 void PhysicsWorld::writeBack(Rigidbody& body) {
@@ -548,8 +551,13 @@ void PhysicsWorld::step(float seconds) {
         for (Rigidbody* b : bodies_)
             if (b->inWorld_ && b->body_->isActive()) writeBack(*b);
         gatherContacts();
+        const bool callbacks = !events_.empty();
         deliverEvents();
-        syncTransforms();  // callbacks may have moved, enabled or created things
+        // Callbacks may have moved, enabled or created things.
+        if (callbacks)
+            syncTransforms();
+        else
+            followWriteBack();
     }
     if (steps == kMaxStepsPerFrame) accumulated_ = std::min(accumulated_, fixedStep_);
 }
@@ -566,12 +574,30 @@ Collider* PhysicsWorld::colliderOf(const btCollisionObject* object, int childInd
     return body->members_[index];
 }
 
+// True when every point on this Bullet object names the same collider: a collider's own object,
+// or a body of one shape (a compound's points name their child).
+bool PhysicsWorld::oneColliderOn(const btCollisionObject* object) {
+    return object->getUserIndex() != kBodyOwner ||
+           static_cast<const Rigidbody*>(object->getUserPointer())->members_.size() <= 1;
+}
+
 void PhysicsWorld::gatherContacts() {
     contacts_.beginStep();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        for (int p = 0; p < m->getNumContacts(); ++p) {
+        const int points = m->getNumContacts();
+        if (oneColliderOn(m->getBody0()) && oneColliderOn(m->getBody1())) {
+            // One pair for all the points: it touches when any of them does.
+            int p = 0;
+            while (p < points && m->getContactPoint(p).getDistance() > kTouchDistance) ++p;
+            if (p == points) continue;
+            Collider* a = colliderOf(m->getBody0(), -1);
+            Collider* b = colliderOf(m->getBody1(), -1);
+            if (a && b) contacts_.touch(a, b, a->isTrigger || b->isTrigger);
+            continue;
+        }
+        for (int p = 0; p < points; ++p) {
             const btManifoldPoint& point = m->getContactPoint(p);
             if (point.getDistance() > kTouchDistance) continue;
             Collider* a = colliderOf(m->getBody0(), point.m_index0);

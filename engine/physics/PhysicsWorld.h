@@ -94,13 +94,14 @@ class PhysicsWorld : public System {
     void syncMovedColliders(Transform& moved);
     void placeInBody(Collider& collider, const Rigidbody& body);
     void syncMember(Collider& collider);
+    void syncMovedTransforms();
+    void followWriteBack();
     void syncBody(Rigidbody& body);
-    void applyGravity(Rigidbody& body);
-    void applyDamping(Rigidbody& body);
     void writeBack(Rigidbody& body);
     void gatherContacts();
     void deliverEvents();
     Collider* colliderOf(const btCollisionObject* object, int childIndex) const;
+    static bool oneColliderOn(const btCollisionObject* object);
     float rayLengthToLeaveWorld(const Vec3& origin, const Vec3& direction) const;
 
     std::unique_ptr<btCollisionConfiguration> configuration_;
@@ -118,6 +119,7 @@ class PhysicsWorld : public System {
     Vec3 gravity_{0.f, -9.81f, 0.f};
     bool queriesHitTriggers_ = true;
     bool changed_ = false;
+    bool bodiesInStep_ = false;     ///< the last syncTransforms brought every body fully in line
     int balancedStaticLeaves_ = 0;  ///< size of the broadphase's static tree when last rebuilt
 };
 

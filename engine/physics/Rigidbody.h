@@ -68,16 +68,18 @@ class Rigidbody : public Component {
     bool builtKinematic_ = false;
     Vec3 placedPosition_{0.f};  ///< the pose last written to or read from the object
     Quat placedRotation_ = identityRotation();
-    // Gravity and damping as last given to the Bullet body, so that a sync gives them again only
-    // when they change (compared bit for bit); the flags are false while Bullet's may differ.
-    Vec3 appliedGravity_{0.f};
-    float appliedDrag_ = 0.f;
-    float appliedAngularDrag_ = 0.f;
     // Every collider on this body's own object moves with the body: writing the body's pose back
     // needs no collider synced (set by PhysicsWorld::refreshLayout).
     bool ownCollidersFollow_ = false;
-    bool gravityApplied_ = false;
-    bool dampingApplied_ = false;
+    // Gravity and damping as last given to the Bullet body, so that a sync gives them again only
+    // when they change (compared bit for bit); motionGiven_ is false while Bullet's may differ.
+    struct Motion {
+        Vec3 gravity{0.f};
+        float drag = 0.f;
+        float angularDrag = 0.f;
+    };
+    Motion givenMotion_;
+    bool motionGiven_ = false;
 };
 
 }  // namespace engine

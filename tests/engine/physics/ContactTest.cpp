@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
@@ -118,6 +119,55 @@ TEST_F(ThrownRockTest, ARockThatMissesHitsOnlyTheFloor) {
     world.stepFrames(60);
     EXPECT_TRUE(playerEvents->events.empty());
     EXPECT_GE(countOf(rockEvents->events, "hit:Floor"), 1);
+}
+
+// Moves another object away when its own object first strikes something.
+class FlagMover : public engine::Component {
+  public:
+    engine::GameObject* flag = nullptr;
+    bool moved = false;
+    void onCollisionEnter(engine::GameObject&) override {
+        if (moved) return;
+        moved = true;
+        flag->transform().setPosition({-10, 0.5f, 0});
+    }
+};
+
+// What a callback moves (here a kinematic body) is where it put it as soon as the frame of the
+// callback ends.
+TEST_F(ThrownRockTest, ACallbacksMoveIsFollowedWithinItsFrame) {
+    engine::GameObject& flag = box("Flag", {10, 0.5f, 0});
+    flag.addComponent<engine::Rigidbody>().isKinematic = true;
+    auto& mover = rock->addComponent<FlagMover>();
+    mover.flag = &flag;
+    int frames = 0;
+    while (!mover.moved && frames < 120) {
+        world.step();
+        ++frames;
+    }
+    ASSERT_TRUE(mover.moved) << "the rock landed";
+    EXPECT_EQ(hitName({-10, 5, 0}, {0, -1, 0}), "Flag");
+    EXPECT_EQ(hitName({10, 5, 0}, {0, -1, 0}), "Floor");
+}
+
+// A body of several colliders reports the one that struck.
+class CompoundBodyTest : public PhysicsFixture {};
+
+TEST_F(CompoundBodyTest, ABodyOfTwoCollidersReportsTheOneThatStruck) {
+    engine::GameObject& pad = box("Pad", {1, 0, 0});
+    auto& padEvents = pad.addComponent<ContactRecorder>();
+    engine::GameObject& cart = world.createObject("Cart");
+    cart.transform().setPosition({0, 2, 0});
+    cart.addComponent<engine::Rigidbody>();
+    for (const auto& [name, x] : {std::pair{"Left", -1.f}, std::pair{"Right", 1.f}}) {
+        engine::GameObject& side = world.createObject(name, &cart);
+        side.transform().setLocalPosition({x, 0, 0});
+        side.addComponent<engine::BoxCollider>().size = engine::Vec3(0.5f);
+    }
+    world.stepFrames(60);
+    ASSERT_FALSE(padEvents.events.empty());
+    EXPECT_EQ(padEvents.events.front(), "hit:Right");
+    EXPECT_EQ(countOf(padEvents.events, "hit:Left"), 0);
 }
 
 }  // namespace

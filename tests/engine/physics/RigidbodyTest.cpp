@@ -129,6 +129,25 @@ TEST_F(RigidbodyTest, RaisingTheDragSlowsAMovingBody) {
     EXPECT_LT(body.velocity().x, 4.f);
 }
 
+// A kinematic body below a falling body's object is carried along: after every frame a ray finds
+// it where its object is, not a step behind.
+TEST_F(RigidbodyTest, AKinematicBodyBelowAFallingOneIsWhereItsObjectIs) {
+    engine::GameObject& crateObject = box("Crate", {0, 20, 0});
+    crateObject.addComponent<engine::Rigidbody>();
+    engine::GameObject& rider = world.createObject("Rider", &crateObject);
+    rider.transform().setLocalPosition({3.f, 0.f, 0.f});
+    rider.addComponent<engine::BoxCollider>();
+    rider.addComponent<engine::Rigidbody>().isKinematic = true;
+    for (int frame = 0; frame < 40; ++frame) {
+        world.step();
+        const Vec3 at = rider.transform().position();
+        const auto hit = physics.raycast(at + Vec3(0, 5, 0), Vec3(0, -1, 0));
+        ASSERT_TRUE(hit) << "frame " << frame;
+        EXPECT_NEAR(hit->point.y, at.y + 0.5f, 1e-3f) << "frame " << frame;
+    }
+    EXPECT_LT(rider.transform().position().y, 19.f) << "it fell";
+}
+
 // A collider that stands on its own in the world (a trigger) on a body's object or below it
 // follows the body as it falls: a ray finds it where the body is now.
 class FollowingTriggerTest : public RigidbodyTest, public ::testing::WithParamInterface<const char*> {};
