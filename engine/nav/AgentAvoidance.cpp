@@ -130,9 +130,10 @@ void AgentAvoidance::addWalls(NavMeshAgent& agent, float range, float speed, con
     if (moved > range * 0.25f || gone)
         walls.update(agent.corridor_->getFirstPoly(), &agent.position_.x, range, mesh.detourQuery(),
                      &mesh.detourFilter());
+    const Vec3 at = agent.position_;  // a copy the calls below cannot touch: read once
     for (int i = 0; i < walls.getSegmentCount(); ++i) {
         const float* s = walls.getSegment(i);
-        if (!wallOutOfReach(agent.position_, s, s + 3, speed, kHorizon)) query_->addSegment(s, s + 3);
+        if (!wallOutOfReach(at, s, s + 3, speed, kHorizon)) query_->addSegment(s, s + 3);
     }
 }
 
@@ -201,8 +202,8 @@ bool AgentAvoidance::wallOutOfReach(const Vec3& position, const float* start, co
     const double lengthSq = vx * vx + vz * vz, fromStartSq = wx * wx + wz * wz;
     const double along = vx * wx + vz * wz, across = vx * wz - vz * wx;
     const double fastest = static_cast<double>(speed + kSampleSpeedSlack);
-    const double slack =
-        1e-3 + 1e-5 * (1. + fastest) * (1. + std::abs(wx) + std::abs(wz) + std::abs(vx) + std::abs(vz));
+    // 1 + |w| + |v| <= 2 + (|w|^2 + |v|^2) / 2, a bound from the squares at hand.
+    const double slack = 1e-3 + 1e-5 * (1. + fastest) * (2. + (fromStartSq + lengthSq) * 0.5);
     const double reach = fastest * static_cast<double>(horizon) * 0.5 + slack;
     // Squared distances to the wall's line and to the wall, scaled by its squared length; a
     // wall of no length is its start point. Comparisons are written so that NaN keeps the wall.

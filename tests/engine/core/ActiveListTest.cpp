@@ -66,7 +66,8 @@ class WalkModel {
 
     void change() {
         if (++changes_ > kMaxChanges) return;
-        const unsigned kind = rng_() % 10;
+        const unsigned kind = rng_() % 11;
+        if (kind == 10) return list_.reserve(list_.size() + rng_() % 64);  // may move the array mid-walk
         if (kind < 2 || members_.empty()) return addMember();
         const size_t i = rng_() % members_.size();
         if (kind < 5) return setPresent(i, false);
