@@ -417,13 +417,14 @@ void PhysicsWorld::syncMovedTransforms() {
 // After a step in which no game code ran (no callback): the write-back placed each body's own
 // object where its body is, so only what moved with it needs following: the colliders below it,
 // the bodies below another object, and a body whose pose does not equal itself (NaN), which every
-// sync places again. (A body rebuilt by the sync before the step gets its damping at the next
-// sync, still before the next step.)
+// sync places again. A body rebuilt by the sync before the step has not had its damping yet: it
+// gets it now, before the next step.
 void PhysicsWorld::followWriteBack() {
     syncMovedTransforms();
     for (Rigidbody* b : bodies_)
-        if (b->inWorld_ && (b->transform().parent() || !samePose(b->placedPosition_, b->placedRotation_,
-                                                                 b->placedPosition_, b->placedRotation_)))
+        if (b->inWorld_ &&
+            (b->transform().parent() || !b->motionGiven_ ||
+             !samePose(b->placedPosition_, b->placedRotation_, b->placedPosition_, b->placedRotation_)))
             syncBody(*b);
 }
 

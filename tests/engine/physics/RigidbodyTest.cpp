@@ -129,6 +129,53 @@ TEST_F(RigidbodyTest, RaisingTheDragSlowsAMovingBody) {
     EXPECT_LT(body.velocity().x, 4.f);
 }
 
+// A body rebuilt for a new mass or kind, whose drag changed too, moves the same whether a frame
+// runs its physics steps together or frames run them one at a time: no game code runs between
+// the steps, so nothing may differ.
+struct RebuildCase {
+    const char* label;
+    bool kinematicAtFirst;
+    void (*change)(engine::Rigidbody&);
+};
+
+void PrintTo(const RebuildCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class RebuiltBodyTest : public ::testing::TestWithParam<RebuildCase> {
+  protected:
+    // The body's velocity after two physics steps, taken in frames of the given number of steps.
+    Vec3 velocityAfterTwoSteps(int stepsPerFrame) {
+        engine::World world;
+        auto& physics = world.addSystem<engine::PhysicsWorld>();
+        engine::GameObject& crate = world.createObject("Crate");
+        crate.transform().setPosition({0, 3, 0});
+        crate.addComponent<engine::BoxCollider>();
+        auto& body = crate.addComponent<engine::Rigidbody>();
+        body.useGravity = false;
+        body.isKinematic = GetParam().kinematicAtFirst;
+        world.step(physics.fixedStep());
+        GetParam().change(body);
+        body.drag = 0.9f;
+        body.setVelocity({5.f, 0.f, 0.f});
+        for (int done = 0; done < 2; done += stepsPerFrame) world.step(physics.fixedStep() * stepsPerFrame);
+        return body.velocity();
+    }
+};
+
+TEST_P(RebuiltBodyTest, TwoStepsInOneFrameMoveItAsTwoFramesDo) {
+    const Vec3 inOneFrame = velocityAfterTwoSteps(2);
+    const Vec3 inTwoFrames = velocityAfterTwoSteps(1);
+    EXPECT_LT(inTwoFrames.x, 5.f) << "the drag slowed it";
+    EXPECT_EQ(inOneFrame, inTwoFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RebuiltBodyTest,
+    ::testing::Values(RebuildCase{"Mass", false, [](engine::Rigidbody& b) { b.mass = 2.f; }},
+                      RebuildCase{"Kind", true, [](engine::Rigidbody& b) { b.isKinematic = false; }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 // A kinematic body below a falling body's object is carried along: after every frame a ray finds
 // it where its object is, not a step behind.
 TEST_F(RigidbodyTest, AKinematicBodyBelowAFallingOneIsWhereItsObjectIs) {
