@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/JsonMember.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/World.h"
 
@@ -35,13 +36,8 @@ struct Place {
     std::string at(std::string_view key) const { return text() + "/" + std::string(key); }
 };
 
-const Json* member(const Json& o, const char* key) {
-    const auto it = o.find(key);
-    return it == o.end() ? nullptr : &*it;
-}
-
 float number(const Json& o, const char* key, float fallback, const Place& place, float least, float most) {
-    const Json* v = member(o, key);
+    const Json* v = jsonMember(o, key);
     if (!v) return fallback;
     if (!v->is_number()) throw Fault{place.at(key), "expected a number"};
     const double d = v->get<double>();
@@ -51,7 +47,7 @@ float number(const Json& o, const char* key, float fallback, const Place& place,
 }
 
 Wave wave(const Json& o, const Place& place) {
-    const Json* v = member(o, "wave");
+    const Json* v = jsonMember(o, "wave");
     if (!v) return Wave::Sine;
     // A wave that is not text is a type fault of the JSON, reported as get() words it.
     if (!v->is_string()) (void)v->get<std::string>();
@@ -120,14 +116,14 @@ bool SoundBank::parse(std::string_view text, const std::string& shownName, std::
             const Json& s = sounds[i];
             onlyKeys(s, {"name", "length", "loops", "layers"}, place);
             SoundRecipe r;
-            const Json* name = member(s, "name");
+            const Json* name = jsonMember(s, "name");
             if (!name || !name->is_string() || name->get_ref<const std::string&>().empty())
                 throw Fault{place.at("name"), "expected a name"};
             r.name = name->get_ref<const std::string&>();
             r.length = number(s, "length", 0.f, place, 0.01f, 600.f);
-            if (!member(s, "length")) throw Fault{place.at("length"), "expected the clip's length"};
+            if (!jsonMember(s, "length")) throw Fault{place.at("length"), "expected the clip's length"};
             r.loops = s.value("loops", false);
-            if (const Json* layers = member(s, "layers")) {
+            if (const Json* layers = jsonMember(s, "layers")) {
                 if (!layers->is_array()) throw Fault{place.at("layers"), "expected a list"};
                 r.layers.reserve(layers->size());
                 for (size_t k = 0; k < layers->size(); ++k)

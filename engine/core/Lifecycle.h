@@ -22,5 +22,7 @@ namespace engine {
 enum class FramePhase { Input, Physics, AfterUpdate, Animation, EndOfFrame };
 /// How many phases a frame has.
 inline constexpr int kFramePhaseCount = 5;
+static_assert(static_cast<int>(FramePhase::EndOfFrame) + 1 == kFramePhaseCount,
+              "kFramePhaseCount must follow the last phase");
 
 }  // namespace engine

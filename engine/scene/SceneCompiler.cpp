@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonMember.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/JsonTemplate.h"
@@ -238,26 +239,16 @@ void SceneCompiler::checkKeys(const Json& object, std::span<const std::string_vi
     }
 }
 
-namespace {
-
-// The member under key, or null.
-const nlohmann::json* member(const nlohmann::json& object, std::string_view key) {
-    const auto found = object.find(key);
-    return found == object.end() ? nullptr : &*found;
-}
-
-}  // namespace
-
 void SceneCompiler::compileRoot(SceneDescription& out) {
     const Json& root = root_;
     checkKeys(root, {"name", "objects", "assets", "templates"});
-    if (const Json* name = member(root, "name")) {
+    if (const Json* name = jsonMember(root, "name")) {
         if (!name->is_string()) fail(*name, "wrong type: expected a text, got " + describe(*name));
         out.name = name->get<std::string>();
     }
     const Json empty = Json::array();
     auto list = [&](const char* key) -> const Json& {
-        const Json* l = member(root, key);
+        const Json* l = jsonMember(root, key);
         if (!l) return empty;
         if (!l->is_array()) fail(*l, "wrong type: expected a list, got " + describe(*l));
         return *l;
@@ -348,12 +339,12 @@ void SceneCompiler::declare(const std::string& id, Declared entry) {
 
 void SceneCompiler::declareAssets() {
     const Json empty = Json::array();
-    const Json* assets = member(root_, "assets");
-    const Json* templates = member(root_, "templates");
+    const Json* assets = jsonMember(root_, "assets");
+    const Json* templates = jsonMember(root_, "templates");
     for (const Json& a : assets ? *assets : empty) {
         checkKeys(a, {"id", "class", "name", "fields"});
-        const Json* id = member(a, "id");
-        const Json* cls = member(a, "class");
+        const Json* id = jsonMember(a, "id");
+        const Json* cls = jsonMember(a, "class");
         if (!id || !id->is_string()) fail(a, "/id", "an asset needs a text id");
         const TypeInfo& type = assetClass(a, cls);
         Declared d;
@@ -365,9 +356,9 @@ void SceneCompiler::declareAssets() {
     }
     for (const Json& t : templates ? *templates : empty) {
         checkKeys(t, {"id", "object"});
-        const Json* id = member(t, "id");
+        const Json* id = jsonMember(t, "id");
         if (!id || !id->is_string()) fail(t, "/id", "a template needs a text id");
-        if (!member(t, "object")) fail(t, "/object", "a template needs an object");
+        if (!jsonMember(t, "object")) fail(t, "/object", "a template needs an object");
         Declared d;
         d.kind = Declared::Kind::Asset;
         d.slot = assetCount_++;
@@ -499,15 +490,15 @@ ComponentPlan SceneCompiler::compileComponent(const Json& component, int scope) 
 AssetPlan SceneCompiler::compileAsset(const Json& asset, int scope, int depth) {
     checkKeys(asset, {"id", "class", "name", "fields"});
     AssetPlan plan;
-    plan.type = &assetClass(asset, member(asset, "class"));
-    const Json* id = member(asset, "id");
-    if (const Json* shown = member(asset, "name")) {
+    plan.type = &assetClass(asset, jsonMember(asset, "class"));
+    const Json* id = jsonMember(asset, "id");
+    if (const Json* shown = jsonMember(asset, "name")) {
         if (!shown->is_string()) fail(*shown, "wrong type: expected a text, got " + describe(*shown));
         plan.name = shown->get<std::string>();
     } else if (id && id->is_string()) {
         plan.name = id->get<std::string>();
     }
-    if (const Json* fields = member(asset, "fields"))
+    if (const Json* fields = jsonMember(asset, "fields"))
         plan.values = compileFields(*plan.type, *fields, scope, depth);
     return plan;
 }
@@ -739,8 +730,8 @@ ValueWriter SceneCompiler::compileAssetRef(const FieldType& type, const Json& va
 ValueWriter SceneCompiler::compileBinding(const Json& value, int scope) {
     if (value.is_null()) return writeAs(Binding());
     checkKeys(value, {"target", "operation", "argument"});
-    const Json* target = member(value, "target");
-    const Json* operation = member(value, "operation");
+    const Json* target = jsonMember(value, "target");
+    const Json* operation = jsonMember(value, "operation");
     if (!target) fail(value, "/target", "a binding needs a target");
     if (!operation || !operation->is_string()) fail(value, "/operation", "a binding needs an operation name");
     const Declared& entry = lookup(*target);
@@ -771,7 +762,7 @@ ValueWriter SceneCompiler::compileBinding(const Json& value, int scope) {
 
     Binding binding;
     binding.operation = op;
-    const Json* arg = member(value, "argument");
+    const Json* arg = jsonMember(value, "argument");
     if (arg && arg->is_string() && arg->get_ref<const std::string&>() == "event") {
         if (op->arg == ArgKind::None)
             fail(*arg, "argument of the wrong kind: " + opName + " takes no argument");
