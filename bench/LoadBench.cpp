@@ -118,20 +118,27 @@ void BM_Processes(benchmark::State& state) {
         state.counters[std::string(p.counter) + "_cpu_ms"] = medianOf(&ProcessCost::cpuSeconds) * 1e3;
         state.counters[std::string(p.counter) + "_faults"] = medianOf(&ProcessCost::pageFaults);
     }
+    // The goal's ratios, taken within this repetition: the reporter keeps each counter's largest
+    // value, and the largest run over the largest parse could pair two different repetitions.
+    for (const char* time : {"_ms", "_cpu_ms"})
+        state.counters[std::string("run_over_parse") + time] =
+            state.counters[std::string("run") + time] / state.counters[std::string("parse") + time];
 }
 BENCHMARK(BM_Processes)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Goal: the run's median over the bare parse's (wall clock or processor time) at most 2x. With
-// repetitions the reporter keeps each counter's largest median, so the worst repetition counts.
+// repetitions the reporter keeps each counter's largest value, so the worst repetition's ratio
+// counts (the medians printed are each the largest of any repetition).
 void checkRatio(const bench::RatioReporter& r, const std::string& measure, const std::string& time) {
     const double run = r.counter("BM_Processes/iterations:100/real_time", "run_" + time);
     const double parse = r.counter("BM_Processes/iterations:100/real_time", "parse_" + time);
-    if (run <= 0 || parse <= 0) {
+    const double ratio = r.counter("BM_Processes/iterations:100/real_time", "run_over_parse_" + time);
+    if (run <= 0 || parse <= 0 || ratio <= 0) {
         r.record(measure, "<= 2.00x", "BM_Processes failed", false);
         return;
     }
     std::printf("%s: %.3f ms / %.3f ms\n", measure.c_str(), run, parse);
-    r.record(measure, "<= 2.00x", bench::RatioReporter::format("%.2fx", run / parse), run / parse <= 2.0);
+    r.record(measure, "<= 2.00x", bench::RatioReporter::format("%.2fx", ratio), ratio <= 2.0);
 }
 
 }  // namespace
