@@ -119,7 +119,6 @@ class PhysicsWorld : public System {
     Vec3 gravity_{0.f, -9.81f, 0.f};
     bool queriesHitTriggers_ = true;
     bool changed_ = false;
-    bool bodiesInStep_ = false;     ///< the last syncTransforms brought every body fully in line
     int balancedStaticLeaves_ = 0;  ///< size of the broadphase's static tree when last rebuilt
 };
 
