@@ -1,10 +1,6 @@
 #include "app/Runner.h"
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -90,26 +86,11 @@ int Runner::stageStored() const {
     return prefs_->getInt(kStageKey, 0);
 }
 
-namespace {
-
-// Where a run's own store goes: the memory-backed /dev/shm where the system has one and TMPDIR
-// names no other place, so that making and removing it waits on no disk journal; else (empty)
-// the system's temporary directory.
-std::filesystem::path freshStoreBase() {
-    if (const char* chosen = std::getenv("TMPDIR"); chosen && *chosen) return {};
-    const std::filesystem::path shm = "/dev/shm";
-    std::error_code ec;
-    if (std::filesystem::is_directory(shm, ec) && access(shm.c_str(), W_OK | X_OK) == 0) return shm;
-    return {};
-}
-
-}  // namespace
-
 int Runner::openStore() {
     std::string path = options_.prefsPath;
     if (path.empty()) {
         // A script plays on a store of its own, never on the player's save.
-        freshStore_.emplace("nightward-run", freshStoreBase());
+        freshStore_.emplace("nightward-run", engine::TemporaryFolder::memoryBackedBase());
         if (!freshStore_->valid()) {
             std::fprintf(stderr, "%s: cannot make a temporary folder for the store\n",
                          options_.program.c_str());

@@ -44,10 +44,7 @@ void ActiveList::erase(const Component& component, uint64_t order) {
 }
 
 void ActiveList::stopUnchangedWalks() {
-    for (Walk* w = walks_; w; w = w->outer) {
-        w->end = 0;
-        w->changed = true;
-    }
+    for (Walk* w = walks_; w; w = w->outer) w->end = 0;
 }
 
 void ActiveList::dropHoles() {

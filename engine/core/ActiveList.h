@@ -43,8 +43,7 @@ class ActiveList {
         ActiveList& list;
         Walk* outer;
         size_t at = 0;
-        size_t end = 0;        // the end of the run over the unchanged array (0 once it changed)
-        bool changed = false;  // a member came or went during the walk
+        size_t end = 0;  // the end of the run over the unchanged array (0 once the list changed)
         explicit Walk(ActiveList& l) : list(l), outer(l.walks_) { l.walks_ = this; }
         ~Walk() {
             list.walks_ = outer;
@@ -66,7 +65,7 @@ class ActiveList {
             walk.at = i;
             fn(*members[i]);
         }
-        if (!walk.changed) return true;
+        if (walk.end != 0) return true;  // the list is never empty here, so 0 means it changed
         ++walk.at;
         return false;
     }

@@ -14,13 +14,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-// RapidJSON's reader calls these as it meets each value; they build the tree as nlohmann's
-// own reader would: integers without a sign are unsigned, with one signed, anything with a
-// fraction or an exponent a double; a key met twice keeps its last value.
 // RapidJSON's reader recurses once a level of nesting: text nested deeper than this is refused
 // here, and so read by nlohmann's reader, which keeps no stack of calls.
 constexpr size_t kMaxNesting = 256;
 
+// RapidJSON's reader calls these as it meets each value; they build the tree as nlohmann's
+// own reader would: integers without a sign are unsigned, with one signed, anything with a
+// fraction or an exponent a double; a key met twice keeps its last value.
 class TreeBuilder {
   public:
     using Ch = char;

@@ -1,5 +1,7 @@
 #include "engine/core/TemporaryFolder.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace engine {
@@ -15,6 +17,14 @@ TemporaryFolder::TemporaryFolder(std::string_view prefix, const std::filesystem:
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     if (valid()) std::filesystem::remove_all(path_, ignored);
+}
+
+std::filesystem::path TemporaryFolder::memoryBackedBase() {
+    if (const char* chosen = std::getenv("TMPDIR"); chosen && *chosen) return {};
+    const std::filesystem::path shm = "/dev/shm";
+    std::error_code ec;
+    if (std::filesystem::is_directory(shm, ec) && access(shm.c_str(), W_OK | X_OK) == 0) return shm;
+    return {};
 }
 
 }  // namespace engine

@@ -25,6 +25,11 @@ class TemporaryFolder {
     /// A file name inside the folder.
     std::string file(std::string_view name) const { return (path_ / name).string(); }
 
+    /// A base for folders whose files are synced often: the memory-backed /dev/shm where the
+    /// system has a writable one and TMPDIR names no other place, so that making, syncing and
+    /// removing them waits on no disk; else empty (the system's temporary directory).
+    static std::filesystem::path memoryBackedBase();
+
   private:
     std::filesystem::path path_;
 };

@@ -193,8 +193,8 @@ namespace {
 
 // The text under key, or an empty one: read in place, the document outliving its reader.
 std::string_view textOf(const nlohmann::json& object, std::string_view key) {
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_string()) return {};
+    const nlohmann::json* found = jsonMember(object, key);
+    if (!found || !found->is_string()) return {};
     return found->get_ref<const std::string&>();
 }
 

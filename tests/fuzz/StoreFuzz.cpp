@@ -30,16 +30,11 @@ std::string contents(const fs::path& file) {
     std::abort();
 }
 
-// A memory-backed folder when there is one: the store syncs every write, which a disk makes slow.
-fs::path scratchBase() {
-    std::error_code ec;
-    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::path();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    engine::TemporaryFolder folder("nw-store-fuzz", scratchBase());
+    // The store syncs every write, which a disk makes slow.
+    engine::TemporaryFolder folder("nw-store-fuzz", engine::TemporaryFolder::memoryBackedBase());
     if (!folder.valid()) return 0;
     const std::string path = folder.file("prefs.db");
     const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -50,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<engine::PrefsEntry> kept = prefs->entries();
     // A damaged file is moved aside untouched, never rewritten or deleted.
     const fs::path aside = path + ".damaged";
-    if (fs::exists(aside) && contents(aside) != bytes) fail("the file set aside differs from the damaged one");
+    if (fs::exists(aside) && contents(aside) != bytes)
+        fail("the file set aside differs from the damaged one");
 
     // Whatever was kept must be saved and read back as it is.
     prefs->setInt("Progressing", 5);
