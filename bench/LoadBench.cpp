@@ -125,14 +125,16 @@ void BM_Processes(benchmark::State& state) {
             state.counters[std::string("run") + time] / state.counters[std::string("parse") + time];
 }
 BENCHMARK(BM_Processes)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The name its runs are reported under.
+const std::string kProcessesRun = "BM_Processes/iterations:100/real_time";
 
 // Goal: the run's median over the bare parse's (wall clock or processor time) at most 2x. With
 // repetitions the reporter keeps each counter's largest value, so the worst repetition's ratio
 // counts (the medians printed are each the largest of any repetition).
 void checkRatio(const bench::RatioReporter& r, const std::string& measure, const std::string& time) {
-    const double run = r.counter("BM_Processes/iterations:100/real_time", "run_" + time);
-    const double parse = r.counter("BM_Processes/iterations:100/real_time", "parse_" + time);
-    const double ratio = r.counter("BM_Processes/iterations:100/real_time", "run_over_parse_" + time);
+    const double run = r.counter(kProcessesRun, "run_" + time);
+    const double parse = r.counter(kProcessesRun, "parse_" + time);
+    const double ratio = r.counter(kProcessesRun, "run_over_parse_" + time);
     if (run <= 0 || parse <= 0 || ratio <= 0) {
         r.record(measure, "<= 2.00x", "BM_Processes failed", false);
         return;
@@ -150,13 +152,13 @@ int main(int argc, char** argv) {
     checkRatio(r, "load: run --scene 4 --frames 1 process / a process parsing the same files (wall clock)",
                "ms");
     checkRatio(r, "load: the same, by processor time", "cpu_ms");
-    const std::string run = "BM_Processes/iterations:100/real_time";
-    const double ownWall = r.counter(run, "own_parse_ms"), ownCpu = r.counter(run, "own_parse_cpu_ms");
+    const double ownWall = r.counter(kProcessesRun, "own_parse_ms"),
+                 ownCpu = r.counter(kProcessesRun, "own_parse_cpu_ms");
     if (ownWall > 0 && ownCpu > 0)
         std::printf(
             "for reference, not a goal: run process / a process reading the same files with the "
             "game's own reader: %.2fx wall clock, %.2fx processor time\n",
-            r.counter(run, "run_ms") / ownWall, r.counter(run, "run_cpu_ms") / ownCpu);
+            r.counter(kProcessesRun, "run_ms") / ownWall, r.counter(kProcessesRun, "run_cpu_ms") / ownCpu);
     benchmark::Shutdown();
     return 0;
 }
