@@ -67,6 +67,11 @@ void AgentAvoidance::track(std::span<NavMeshAgent* const> walking) {
     for (size_t i = 0; i < walking.size(); ++i) moved(i);
 }
 
+// A caller that did not track these agents first gets them tracked now.
+void AgentAvoidance::trackIfNew(std::span<NavMeshAgent* const> walking) {
+    if (walking.data() != tracked_.data() || walking.size() != tracked_.size()) track(walking);
+}
+
 void AgentAvoidance::moved(size_t index) {
     const NavMeshAgent& a = *tracked_[index];
     x_[index] = a.position_.x;
@@ -95,7 +100,7 @@ int AgentAvoidance::addNeighbours(const NavMeshAgent& agent, float range,
     };
     std::array<Near, kMaxNeighbours> nearest;
     int count = 0;
-    if (others.data() != tracked_.data() || others.size() != tracked_.size()) track(others);
+    trackIfNew(others);
     measure(agent);
     for (size_t i = 0; i < others.size(); ++i) {
         const float distance = distance_[i];
@@ -138,7 +143,7 @@ void AgentAvoidance::addWalls(NavMeshAgent& agent, float range, float speed, con
 }
 
 void AgentAvoidance::separate(std::span<NavMeshAgent* const> walking, const NavMesh& mesh) {
-    if (walking.data() != tracked_.data() || walking.size() != tracked_.size()) track(walking);
+    trackIfNew(walking);
     for (size_t i = 0; i < walking.size(); ++i) {
         if (!walking[i]->onMesh_) continue;
         if (markClose(i) == 0) continue;

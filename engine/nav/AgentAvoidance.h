@@ -57,6 +57,7 @@ class AgentAvoidance {
     int addNeighbours(const NavMeshAgent& agent, float range, std::span<NavMeshAgent* const> others);
     void addWalls(NavMeshAgent& agent, float range, float speed, const NavMesh& mesh);
 
+    void trackIfNew(std::span<NavMeshAgent* const> walking);
     void measure(const NavMeshAgent& agent);
     std::uint32_t markClose(size_t index);
     bool pushApart(NavMeshAgent& a, NavMeshAgent& b, const NavMesh& mesh);

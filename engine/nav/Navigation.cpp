@@ -1,7 +1,6 @@
 #include "engine/nav/Navigation.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

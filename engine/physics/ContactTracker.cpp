@@ -9,22 +9,15 @@ void ContactTracker::touch(Collider* a, Collider* b, bool trigger) {
     if (a == b) return;
     if (std::less<Collider*>()(b, a)) std::swap(a, b);
     // The points of one contact come one after another: keep one of them.
-    if (!current_.empty() && current_.back().a == a && current_.back().b == b &&
-        current_.back().trigger == trigger)
-        return;
-    current_.push_back({a, b, trigger});
-}
-
-bool ContactTracker::sameTouches(const std::vector<Pair>& a, const std::vector<Pair>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Pair& x, const Pair& y) {
-        return x.a == y.a && x.b == y.b && x.trigger == y.trigger;
-    });
+    const Pair pair{a, b, trigger};
+    if (!current_.empty() && current_.back() == pair) return;
+    current_.push_back(pair);
 }
 
 void ContactTracker::endStep(std::vector<Event>& events) {
     // Bullet keeps its contacts in a steady order, so a step's touches often come exactly as the
     // step before's did: then the pairs kept are already the sorted ones, and nothing began or ended.
-    if (lastTouchesValid_ && sameTouches(current_, lastTouches_)) {
+    if (lastTouchesValid_ && current_ == lastTouches_) {
         current_.clear();
         return;
     }

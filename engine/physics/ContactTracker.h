@@ -35,13 +35,13 @@ class ContactTracker {
         Collider* a;
         Collider* b;
         bool trigger;
-        bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+        // The same two colliders touch alike within a step, so the trigger flag never splits a
+        // pair there; between steps it tells a pair whose trigger changed from the one before.
+        bool operator==(const Pair&) const = default;
         bool operator<(const Pair& o) const {
             return a != o.a ? std::less<Collider*>()(a, o.a) : std::less<Collider*>()(b, o.b);
         }
     };
-    static bool sameTouches(const std::vector<Pair>& a, const std::vector<Pair>& b);
-
     std::vector<Pair> current_;
     std::vector<Pair> previous_;
     // The last step's touches as they came, before sorting: the same list again means the same

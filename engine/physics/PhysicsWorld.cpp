@@ -162,11 +162,8 @@ void PhysicsWorld::setGravity(const Vec3& gravity) {
     gravity_ = gravity;
     world_->setGravity(toBullet(gravity));
     // Bullet's world gives its gravity to every awake body, even to one that ignores gravity:
-    // the next sync gives each body its own again.
-    for (Rigidbody* b : bodies_) {
-        if (b->body_ && b->useGravity) b->body_->setGravity(toBullet(gravity));
-        b->motionGiven_ = false;
-    }
+    // the sync that starts every step gives each body its own again.
+    for (Rigidbody* b : bodies_) b->motionGiven_ = false;
 }
 
 // ---------------------------------------------------------------- membership

@@ -28,7 +28,6 @@ void Rigidbody::awake() {
     compound_ = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound_.get(), btVector3(1, 1, 1) * mass);
     body_ = std::make_unique<btRigidBody>(info);
-    motionGiven_ = false;  // a new Bullet body has its own
     if (auto* physics = world().system<PhysicsWorld>()) physics->addBody(*this);
 }
 
