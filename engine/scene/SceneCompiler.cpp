@@ -288,7 +288,7 @@ void SceneCompiler::compileRoot(SceneDescription& out) {
 
 namespace {
 
-// The keys an object and a component may have; the enums name their places in the lists.
+// The keys an object, a component and an asset may have; the enums name their places in the lists.
 enum ObjectKey : size_t {
     kObjectId,
     kObjectName,
@@ -314,6 +314,8 @@ enum ComponentKey : size_t {
 };
 constexpr std::array<std::string_view, kComponentKeyCount> kComponentKeys = {"id", "class", "enabled",
                                                                              "fields"};
+enum AssetKey : size_t { kAssetId, kAssetClass, kAssetName, kAssetFields, kAssetKeyCount };
+constexpr std::array<std::string_view, kAssetKeyCount> kAssetKeys = {"id", "class", "name", "fields"};
 
 }  // namespace
 
@@ -342,11 +344,11 @@ void SceneCompiler::declareAssets() {
     const Json* assets = jsonMember(root_, "assets");
     const Json* templates = jsonMember(root_, "templates");
     for (const Json& a : assets ? *assets : empty) {
-        checkKeys(a, {"id", "class", "name", "fields"});
-        const Json* id = jsonMember(a, "id");
-        const Json* cls = jsonMember(a, "class");
+        std::array<const Json*, kAssetKeyCount> keys;
+        checkKeys(a, kAssetKeys, keys);
+        const Json* id = keys[kAssetId];
         if (!id || !id->is_string()) fail(a, "/id", "an asset needs a text id");
-        const TypeInfo& type = assetClass(a, cls);
+        const TypeInfo& type = assetClass(a, keys[kAssetClass]);
         Declared d;
         d.kind = Declared::Kind::Asset;
         d.slot = assetCount_++;
@@ -488,17 +490,18 @@ ComponentPlan SceneCompiler::compileComponent(const Json& component, int scope) 
 }
 
 AssetPlan SceneCompiler::compileAsset(const Json& asset, int scope, int depth) {
-    checkKeys(asset, {"id", "class", "name", "fields"});
+    std::array<const Json*, kAssetKeyCount> keys;
+    checkKeys(asset, kAssetKeys, keys);
     AssetPlan plan;
-    plan.type = &assetClass(asset, jsonMember(asset, "class"));
-    const Json* id = jsonMember(asset, "id");
-    if (const Json* shown = jsonMember(asset, "name")) {
+    plan.type = &assetClass(asset, keys[kAssetClass]);
+    const Json* id = keys[kAssetId];
+    if (const Json* shown = keys[kAssetName]) {
         if (!shown->is_string()) fail(*shown, "wrong type: expected a text, got " + describe(*shown));
         plan.name = shown->get<std::string>();
     } else if (id && id->is_string()) {
         plan.name = id->get<std::string>();
     }
-    if (const Json* fields = jsonMember(asset, "fields"))
+    if (const Json* fields = keys[kAssetFields])
         plan.values = compileFields(*plan.type, *fields, scope, depth);
     return plan;
 }
