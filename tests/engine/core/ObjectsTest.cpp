@@ -272,6 +272,10 @@ struct LateJoiner {
     std::function<void(World&, GameObject& dying, GameObject& bystander)> join;
 };
 
+void PrintTo(const LateJoiner& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LateJoinerTest : public ::testing::TestWithParam<LateJoiner> {};
 
 TEST_P(LateJoinerTest, GoesWithTheDestroyedObject) {
