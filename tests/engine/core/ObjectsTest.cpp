@@ -284,7 +284,7 @@ TEST_P(LateJoinerTest, GoesWithTheDestroyedObject) {
     world.startAt(0);
     GameObject& dying = world.createObject("dying");
     GameObject& bystander = world.createObject("bystander");
-    Recorder& recorder = bystander.addComponent<Recorder>("bystander");
+    bystander.addComponent<Recorder>("bystander");  // writes its steps to the journal
     world.step();
     engine::ObjectRef ref(&bystander);
     GetParam().join(world, dying, bystander);
@@ -295,7 +295,6 @@ TEST_P(LateJoinerTest, GoesWithTheDestroyedObject) {
     const auto last = std::find(journal().rbegin(), journal().rend(), "bystander:destroy");
     EXPECT_EQ(std::find(journal().rbegin(), last, "bystander:update"), last)
         << "updated after its destroy step";
-    (void)recorder;
 }
 
 INSTANTIATE_TEST_SUITE_P(
