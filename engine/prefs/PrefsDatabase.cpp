@@ -99,6 +99,16 @@ bool queryInt(sqlite3* db, const char* sql, int64_t& out, int& rc) {
     return true;
 }
 
+// The size of the file in bytes as SQLite's own handle sees it; -1 when it cannot tell.
+sqlite3_int64 fileSize(sqlite3* db) {
+    sqlite3_file* file = nullptr;
+    sqlite3_int64 size = -1;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        return -1;
+    return size;
+}
+
 PrefsDatabase::OpenResult failure(PrefsDatabase::Status status, std::string reason) {
     PrefsDatabase::OpenResult r;
     r.status = status;
@@ -167,25 +177,33 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::string& path, Mode mode
     // A scratch store takes its lock for good at its first read, rather than locking and
     // unlocking around each of the checks below (a setting of the connection: the file is not
     // touched, and a fault is met and reported by the checks as ever).
+    bool lockedForGood = false;
     if (sync == Sync::Scratch && mode == Mode::ReadWrite) {
         std::string ignored;
-        (void)db->exec("PRAGMA locking_mode = EXCLUSIVE", ignored);
+        lockedForGood = db->exec("PRAGMA locking_mode = EXCLUSIVE", ignored);
     }
-    if (!db->initialiseIfNew(error, damaged))
+    bool created = false, madeFromNothing = false;
+    if (!db->initialiseIfNew(error, damaged, created, madeFromNothing))
         return failure(damaged ? Status::Damaged : Status::Failed, error);
-    if (!db->checkSound(error)) return db->salvage(error);
 
     OpenResult result;
-    if (!db->readRows(result.entries, error, damaged))
-        return damaged ? db->salvage(error) : failure(Status::Failed, error);
-    if (db->writable() && !db->chooseJournal(error)) return failure(Status::Failed, error);
+    // A file that held no byte when this connection first looked, and that it has held locked
+    // since, now holds the one empty table it has just made and nothing else: there is nothing
+    // to check or read. Every file that held anything is checked and read.
+    if (!(madeFromNothing && lockedForGood)) {
+        if (!db->checkSound(error)) return db->salvage(error);
+        if (!db->readRows(result.entries, error, damaged))
+            return damaged ? db->salvage(error) : failure(Status::Failed, error);
+    }
+    // Making the file chose the journal already.
+    if (db->writable() && !created && !db->chooseJournal(error)) return failure(Status::Failed, error);
     if (mode == Mode::ReadWrite && !db->prepareWrites(error)) return failure(Status::Failed, error);
     result.status = Status::Opened;
     result.database = std::move(db);
     return result;
 }
 
-bool PrefsDatabase::initialiseIfNew(std::string& error, bool& damaged) {
+bool PrefsDatabase::initialiseIfNew(std::string& error, bool& damaged, bool& created, bool& madeFromNothing) {
     int64_t appId = 0, objects = 0;
     int rc = SQLITE_OK;
     if (!queryInt(db_, "PRAGMA application_id", appId, rc) ||
@@ -207,7 +225,10 @@ bool PrefsDatabase::initialiseIfNew(std::string& error, bool& damaged) {
     const std::string create = std::string("BEGIN IMMEDIATE; PRAGMA application_id = ") +
                                std::to_string(kApplicationId) + "; PRAGMA user_version = 1; " + kCreateTable +
                                "; COMMIT";
-    if (exec(create.c_str(), error)) return true;
+    const bool empty = fileSize(db_) == 0;
+    created = exec(create.c_str(), error);
+    madeFromNothing = created && empty;
+    if (created) return true;
     exec("ROLLBACK", error);
     return false;
 }

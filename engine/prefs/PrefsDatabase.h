@@ -62,7 +62,9 @@ class PrefsDatabase {
     PrefsDatabase(sqlite3* db, Mode mode, Sync sync) : db_(db), mode_(mode), sync_(sync) {}
     // Opened to write, and SQLite lets it.
     bool writable() const;
-    bool initialiseIfNew(std::string& error, bool& damaged);
+    // Makes the store's table in a file that holds no table yet; created tells whether it did,
+    // madeFromNothing whether the file held no byte before.
+    bool initialiseIfNew(std::string& error, bool& damaged, bool& created, bool& madeFromNothing);
     bool chooseJournal(std::string& error);
     bool checkSound(std::string& error);
     bool checkSchema(std::string& error);

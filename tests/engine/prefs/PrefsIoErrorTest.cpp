@@ -179,3 +179,48 @@ TEST(PrefsScratchTest, NeverSyncsYetKeepsItsValuesAcrossAReopen) {
     ASSERT_TRUE(kept->flush());
     EXPECT_GT(vfs.count(FaultyVfs::Operation::Sync), 0);
 }
+
+// A scratch store made on a failing disk: every write and lock of its creation is made to fail
+// in turn. The store that opened anyway saves and reopens with its values; one that could not
+// make its file says so and reports its flush as failed, never as saved.
+TEST(PrefsScratchTest, AFaultWhileMakingTheFileIsNeverTakenForAStore) {
+    FaultyVfs vfs;
+    struct Sweep {
+        FaultyVfs::Operation operation;
+        FaultyVfs::Fault fault;
+        bool lasting;
+    };
+    for (const Sweep& sweep : {Sweep{FaultyVfs::Operation::Write, FaultyVfs::Fault::IoError, false},
+                               Sweep{FaultyVfs::Operation::Write, FaultyVfs::Fault::DiskFull, false},
+                               Sweep{FaultyVfs::Operation::Lock, FaultyVfs::Fault::IoError, false},
+                               Sweep{FaultyVfs::Operation::Lock, FaultyVfs::Fault::Busy, true}}) {
+        int operations = 0;
+        {
+            engine::TemporaryFolder folder("nw-prefs-scratch");
+            vfs.disarm();
+            auto prefs = Prefs::openScratch(folder.file("prefs.db"));
+            operations = vfs.count(sweep.operation);
+        }
+        ASSERT_GT(operations, 0) << "making a store makes no operation of this kind";
+        int failed = 0;
+        for (int nth = 1; nth <= operations; ++nth) {
+            SCOPED_TRACE("operation " + std::to_string(nth) + " of " + std::to_string(operations));
+            engine::TemporaryFolder folder("nw-prefs-scratch");
+            const std::string path = folder.file("prefs.db");
+            engine::Log::clear();
+            vfs.failNth(sweep.operation, nth, sweep.fault, sweep.lasting);
+            auto prefs = Prefs::openScratch(path);
+            vfs.disarm();
+            prefs->setInt("Progressing", 7);
+            const bool saved = prefs->flush();
+            prefs.reset();
+            if (saved) {
+                EXPECT_EQ(stored(path), (Values{{"Progressing", 7}}));
+            } else {
+                ++failed;
+                EXPECT_FALSE(engine::Log::lines().empty()) << "a store that cannot save said nothing";
+            }
+        }
+        EXPECT_GT(failed, 0) << "no fault of the sweep reached the store's creation";
+    }
+}
