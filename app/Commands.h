@@ -17,4 +17,7 @@ int shotCommand(int argc, char** argv);
 /// `nightward soak`: the monkey, with SIGKILLs and store checks.
 int soakCommand(int argc, char** argv);
 
+/// `nightward bake-nav`: writes the voxelised navigation layers of every scene.
+int bakeNavCommand(int argc, char** argv);
+
 }  // namespace app

@@ -49,6 +49,7 @@ constexpr Command kCommands[] = {
 #endif
     {"prefs", app::prefsCommand, "print every key of a preference store"},
     {"soak", app::soakCommand, "play every scene as a monkey, with SIGKILLs and checks of the store"},
+    {"bake-nav", app::bakeNavCommand, "write the voxelised navigation layers of every scene"},
 };
 
 int usage(std::FILE* out) {

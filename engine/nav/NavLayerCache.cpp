@@ -35,4 +35,9 @@ void NavLayerCache::keep(const std::vector<float>& vertices, const std::vector<i
     while (entries.size() > kKept) entries.pop_front();
 }
 
+void NavLayerCache::clear() {
+    std::lock_guard<std::mutex> lock(entriesMutex);
+    entries.clear();
+}
+
 }  // namespace engine

@@ -33,9 +33,10 @@ NavMesh::~NavMesh() {
 }
 
 bool NavMesh::build(const std::vector<float>& vertices, const std::vector<int>& triangles,
-                    const NavMeshSettings& settings, std::string& error) {
+                    const NavMeshSettings& settings, std::string& error,
+                    const std::filesystem::path& layerFolder) {
     query_.reset();
-    if (!tiles_->build(vertices, triangles, settings, error)) return false;
+    if (!tiles_->build(vertices, triangles, settings, error, layerFolder)) return false;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
     if (!query || dtStatusFailed(query->init(tiles_->mesh(), 2048))) {
         error = "the navigation query could not be initialised";

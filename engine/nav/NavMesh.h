@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,8 +61,11 @@ class NavMesh {
     NavMesh& operator=(const NavMesh&) = delete;
 
     /// Builds from world-space triangles (three indices each); false and a reason on failure.
+    /// Layers baked for exactly these triangles and settings are taken from layerFolder when it
+    /// is given and holds them (see NavLayerFile).
     bool build(const std::vector<float>& vertices, const std::vector<int>& triangles,
-               const NavMeshSettings& settings, std::string& error);
+               const NavMeshSettings& settings, std::string& error,
+               const std::filesystem::path& layerFolder = {});
     /// True once a mesh was built.
     bool ready() const { return query_ != nullptr; }
     /// The closest point on the mesh within a few metres of a point, if any.

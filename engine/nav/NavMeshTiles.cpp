@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/nav/NavLayerCache.h"
+#include "engine/nav/NavLayerFile.h"
 #include "engine/nav/NavMesh.h"
 
 namespace engine {
@@ -201,7 +203,7 @@ bool buildTileLayers(dtTileCacheCompressor& compressor, rcConfig cfg, const Tile
         if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons,
                                                  &data, &size)))
             return false;
-        out.layers.push_back({std::vector<unsigned char>(data, data + size)});
+        out.add(data, static_cast<size_t>(size));
         dtFree(data);
     }
     return true;
@@ -227,10 +229,10 @@ std::shared_ptr<const NavLayers> buildLayers(dtTileCacheCompressor& compressor, 
 // Hands a copy of each layer to the tile cache, which frees it with the cache.
 bool addLayers(dtTileCache& cache, const NavLayers& layers) {
     for (const NavLayers::Layer& layer : layers.layers) {
-        const int size = static_cast<int>(layer.data.size());
-        auto* data = static_cast<unsigned char*>(dtAlloc(layer.data.size(), DT_ALLOC_PERM));
+        const int size = static_cast<int>(layer.size);
+        auto* data = static_cast<unsigned char*>(dtAlloc(layer.size, DT_ALLOC_PERM));
         if (!data) return false;
-        std::memcpy(data, layer.data.data(), layer.data.size());
+        std::memcpy(data, layers.data(layer), layer.size);
         if (dtStatusFailed(cache.addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
             dtFree(data);
             return false;
@@ -239,33 +241,122 @@ bool addLayers(dtTileCache& cache, const NavLayers& layers) {
     return true;
 }
 
-}  // namespace
+// Where the level lies and how it is cut into tiles.
+struct Layout {
+    float bmin[3] = {}, bmax[3] = {};
+    TileGrid grid;
+    rcConfig cfg{};
+    int maxTiles = 0;
+    int tileBits = 0;
+};
 
-bool NavMeshTiles::build(const std::vector<float>& vertices, const std::vector<int>& triangles,
-                         const NavMeshSettings& settings, std::string& error) {
-    parts_.reset();
-    mesh_.reset();
+bool layOut(const std::vector<float>& vertices, const std::vector<int>& triangles,
+            const NavMeshSettings& settings, Layout& out, std::string& error) {
     if (vertices.empty() || triangles.empty()) {
         error = "no walkable geometry";
         return false;
     }
-    float bmin[3], bmax[3];
-    rcCalcBounds(vertices.data(), static_cast<int>(vertices.size() / 3), bmin, bmax);
+    rcCalcBounds(vertices.data(), static_cast<int>(vertices.size() / 3), out.bmin, out.bmax);
     int gridWidth = 0, gridHeight = 0;
-    rcCalcGridSize(bmin, bmax, std::max(settings.cellSize, 0.01f), &gridWidth, &gridHeight);
-    const TileGrid grid = tileGrid(gridWidth, gridHeight);
-    const rcConfig cfg = tileConfig(settings, grid);
-    const int maxTiles = grid.tilesX * grid.tilesZ * kLayersPerTile;
+    rcCalcGridSize(out.bmin, out.bmax, std::max(settings.cellSize, 0.01f), &gridWidth, &gridHeight);
+    out.grid = tileGrid(gridWidth, gridHeight);
+    out.cfg = tileConfig(settings, out.grid);
+    out.maxTiles = out.grid.tilesX * out.grid.tilesZ * kLayersPerTile;
     // Detour packs a tile and a polygon into 22 bits of a reference (after the salt).
-    const int tileBits = log2Floor(nextPowerOfTwo(maxTiles));
-    if (tileBits > 14) {
+    out.tileBits = log2Floor(nextPowerOfTwo(out.maxTiles));
+    if (out.tileBits > 14) {
         error = "the walkable area is too large for its cell size";
         return false;
     }
+    return true;
+}
+
+// True when every layer is one the tile cache can take for this layout, as the voxeliser makes
+// them: its header's tile within the grid, its size that of its cells, no tile layer twice.
+bool layersFit(const NavLayers& layers, const Layout& layout) {
+    const TileGrid& grid = layout.grid;
+    const size_t headerSize = static_cast<size_t>(dtAlign4(sizeof(dtTileCacheLayerHeader)));
+    const size_t cellBytes = static_cast<size_t>(grid.cellsX) * static_cast<size_t>(grid.cellsZ) * 3;
+    std::vector<bool> seen(static_cast<size_t>(layout.maxTiles), false);
+    for (const NavLayers::Layer& layer : layers.layers) {
+        if (layer.size != headerSize + cellBytes) return false;
+        dtTileCacheLayerHeader h;
+        std::memcpy(&h, layers.data(layer), sizeof h);
+        if (h.magic != DT_TILECACHE_MAGIC || h.version != DT_TILECACHE_VERSION) return false;
+        if (h.tx < 0 || h.tx >= grid.tilesX || h.ty < 0 || h.ty >= grid.tilesZ || h.tlayer < 0 ||
+            h.tlayer >= kLayersPerTile)
+            return false;
+        if (h.width != grid.cellsX || h.height != grid.cellsZ || h.minx > h.maxx || h.maxx >= h.width ||
+            h.miny > h.maxy || h.maxy >= h.height || h.hmin > h.hmax)
+            return false;
+        const size_t slot = static_cast<size_t>((h.ty * grid.tilesX + h.tx) * kLayersPerTile + h.tlayer);
+        if (seen[slot]) return false;
+        seen[slot] = true;
+    }
+    return true;
+}
+
+// The layers baked into the key's file in folder, when it is there and fits; a file there that
+// does not is said in the log once and left alone.
+std::shared_ptr<const NavLayers> bakedLayers(const std::filesystem::path& folder,
+                                             const std::vector<float>& vertices,
+                                             const std::vector<int>& triangles,
+                                             const NavMeshSettings& settings, const Layout& layout) {
+    NavLayerFile::ReadResult read = NavLayerFile::read(folder, vertices, triangles, settings);
+    if (read.layers && !layersFit(*read.layers, layout)) {
+        read.layers.reset();
+        read.problem = "holds layers that do not fit its scene";
+    }
+    if (!read.problem.empty())
+        Log::write("navigation layers " +
+                   (folder / NavLayerFile::fileName(vertices, triangles, settings)).string() + " " +
+                   read.problem + ": voxelised at load instead");
+    return read.layers;
+}
+
+// The layers of the triangles: left by an earlier build in this process, baked into a file of the
+// layer folder, or voxelised now (and kept for the next build).
+std::shared_ptr<const NavLayers> layersOf(dtTileCacheCompressor& compressor,
+                                          const std::vector<float>& vertices,
+                                          const std::vector<int>& triangles, const NavMeshSettings& settings,
+                                          const Layout& layout, const std::filesystem::path& layerFolder) {
+    std::shared_ptr<const NavLayers> layers = NavLayerCache::find(vertices, triangles, settings);
+    if (layers) return layers;
+    if (!layerFolder.empty()) layers = bakedLayers(layerFolder, vertices, triangles, settings, layout);
+    if (!layers)
+        layers =
+            buildLayers(compressor, layout.cfg, layout.grid, layout.bmin, layout.bmax, vertices, triangles);
+    if (layers) NavLayerCache::keep(vertices, triangles, settings, layers);
+    return layers;
+}
+
+}  // namespace
+
+std::shared_ptr<const NavLayers> NavMeshTiles::voxelise(const std::vector<float>& vertices,
+                                                        const std::vector<int>& triangles,
+                                                        const NavMeshSettings& settings, std::string& error) {
+    Layout layout;
+    if (!layOut(vertices, triangles, settings, layout, error)) return nullptr;
+    PlainCompressor compressor;
+    auto layers =
+        buildLayers(compressor, layout.cfg, layout.grid, layout.bmin, layout.bmax, vertices, triangles);
+    if (!layers) error = "the walkable area could not be voxelised";
+    return layers;
+}
+
+bool NavMeshTiles::build(const std::vector<float>& vertices, const std::vector<int>& triangles,
+                         const NavMeshSettings& settings, std::string& error,
+                         const std::filesystem::path& layerFolder) {
+    parts_.reset();
+    mesh_.reset();
+    Layout layout;
+    if (!layOut(vertices, triangles, settings, layout, error)) return false;
+    const TileGrid& grid = layout.grid;
+    const rcConfig& cfg = layout.cfg;
 
     auto parts = std::make_unique<Parts>();
     dtTileCacheParams cacheParams{};
-    dtVcopy(cacheParams.orig, bmin);
+    dtVcopy(cacheParams.orig, layout.bmin);
     cacheParams.cs = cfg.cs;
     cacheParams.ch = cfg.ch;
     cacheParams.width = grid.cellsX;
@@ -274,7 +365,7 @@ bool NavMeshTiles::build(const std::vector<float>& vertices, const std::vector<i
     cacheParams.walkableRadius = settings.agentRadius;
     cacheParams.walkableClimb = settings.maxClimb;
     cacheParams.maxSimplificationError = cfg.maxSimplificationError;
-    cacheParams.maxTiles = maxTiles;
+    cacheParams.maxTiles = layout.maxTiles;
     cacheParams.maxObstacles = kMaxObstacles;
     parts->cache = dtAllocTileCache();
     if (!parts->cache || dtStatusFailed(parts->cache->init(&cacheParams, &parts->allocator,
@@ -284,27 +375,19 @@ bool NavMeshTiles::build(const std::vector<float>& vertices, const std::vector<i
     }
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh(dtAllocNavMesh());
     dtNavMeshParams meshParams{};
-    dtVcopy(meshParams.orig, bmin);
+    dtVcopy(meshParams.orig, layout.bmin);
     meshParams.tileWidth = static_cast<float>(grid.cellsX) * cfg.cs;
     meshParams.tileHeight = static_cast<float>(grid.cellsZ) * cfg.cs;
-    meshParams.maxTiles = maxTiles;
-    meshParams.maxPolys = 1 << (22 - tileBits);
+    meshParams.maxTiles = layout.maxTiles;
+    meshParams.maxPolys = 1 << (22 - layout.tileBits);
     if (!mesh || dtStatusFailed(mesh->init(&meshParams))) {
         error = "the navigation mesh could not be initialised";
         return false;
     }
-    // The same triangles built before in this process left their layers: only the polygons are
-    // made again (the tile cache is the mesh's own, obstacles cut it).
-    std::shared_ptr<const NavLayers> layers = NavLayerCache::find(vertices, triangles, settings);
-    if (!layers) {
-        layers = buildLayers(parts->compressor, cfg, grid, bmin, bmax, vertices, triangles);
-        if (!layers) {
-            error = "the walkable area could not be voxelised";
-            return false;
-        }
-        NavLayerCache::keep(vertices, triangles, settings, layers);
-    }
-    if (!addLayers(*parts->cache, *layers)) {
+    // Only the polygons are made here: the tile cache is the mesh's own, obstacles cut it.
+    const std::shared_ptr<const NavLayers> layers =
+        layersOf(parts->compressor, vertices, triangles, settings, layout, layerFolder);
+    if (!layers || !addLayers(*parts->cache, *layers)) {
         error = "the walkable area could not be voxelised";
         return false;
     }

@@ -2,6 +2,7 @@
 // The tiled navigation mesh and its tile cache: built from triangles with Recast, with box
 // obstacles that cut the tiles they touch until they are removed.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ class dtTileCache;
 namespace engine {
 
 struct NavMeshSettings;
+struct NavLayers;
 
 /// Owns the Detour mesh and the compressed layers it is rebuilt from. Adding or removing an
 /// obstacle marks the tiles it touches; update() rebuilds them.
@@ -24,9 +26,18 @@ class NavMeshTiles {
     NavMeshTiles(const NavMeshTiles&) = delete;
     NavMeshTiles& operator=(const NavMeshTiles&) = delete;
 
-    /// Builds every tile from world-space triangles; false and a reason on failure.
+    /// Builds every tile from world-space triangles; false and a reason on failure. The voxelised
+    /// layers come from an earlier build of the same key in this process, else from the key's
+    /// file in layerFolder when one matches (none is looked for when it is empty), else from
+    /// voxelising the triangles now.
     bool build(const std::vector<float>& vertices, const std::vector<int>& triangles,
-               const NavMeshSettings& settings, std::string& error);
+               const NavMeshSettings& settings, std::string& error,
+               const std::filesystem::path& layerFolder = {});
+    /// The layers build() makes from these triangles, voxelised now (what a layer file holds);
+    /// null and a reason on failure.
+    static std::shared_ptr<const NavLayers> voxelise(const std::vector<float>& vertices,
+                                                     const std::vector<int>& triangles,
+                                                     const NavMeshSettings& settings, std::string& error);
     /// The mesh (null before a build).
     dtNavMesh* mesh() const { return mesh_.get(); }
 

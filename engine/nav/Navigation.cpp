@@ -58,6 +58,8 @@ bool Navigation::build(World& world) {
     ++meshChanges_;
     leftCuts_.clear();
     for (NavMeshObstacle* o : obstacles_) o->forget();
+    vertices_.clear();
+    triangles_.clear();
     const std::vector<NavMeshSurface*> surfaces = world.findAll<NavMeshSurface>();
     if (surfaces.empty()) return false;
     boxes_.clear();
@@ -70,10 +72,8 @@ bool Navigation::build(World& world) {
     }
     std::string error;
     settings_ = settingsOf(*surfaces.front());
-    vertices_.clear();
-    triangles_.clear();
     boxes_.write(settings_.cellSize, true, vertices_, triangles_);
-    if (!mesh_->build(vertices_, triangles_, settings_, error)) {
+    if (!mesh_->build(vertices_, triangles_, settings_, error, layerFolder_)) {
         Log::write("navigation mesh of scene " + std::to_string(world.sceneIndex()) + " not built: " + error);
         return false;
     }

@@ -2,6 +2,7 @@
 // The navigation service: builds the scene's navigation mesh at load and walks the agents.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ class Navigation : public System {
     const NavMesh& mesh() const { return *mesh_; }
     /// Builds the mesh from the surfaces of the World's scene now; false (and a log line) on failure.
     bool build(World& world);
+    /// Where build() looks for layers baked for the scene's triangles (empty, the default: nowhere,
+    /// they are voxelised).
+    void setLayerFolder(std::filesystem::path folder) { layerFolder_ = std::move(folder); }
+    /// The walkable triangles and the settings of the last build: the key of its layers.
+    const std::vector<float>& levelVertices() const { return vertices_; }
+    const std::vector<int>& levelTriangles() const { return triangles_; }
+    const NavMeshSettings& settings() const { return settings_; }
     /// Counts the changes of the mesh (built, dropped, tiles rebuilt): polygons can only have
     /// gone since an agent last looked when this moved on.
     std::uint64_t meshChanges() const { return meshChanges_; }
@@ -59,6 +67,7 @@ class Navigation : public System {
     LevelBoxes boxes_;  ///< the level geometry of the last build
     std::vector<float> vertices_;
     std::vector<int> triangles_;
+    std::filesystem::path layerFolder_;
 };
 
 }  // namespace engine

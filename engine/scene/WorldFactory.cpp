@@ -42,7 +42,7 @@ std::unique_ptr<World> WorldFactory::create(Prefs* prefs, const SceneIndex& inde
     // The game's physics setting: ray casts pass through trigger volumes, so an invisible zone
     // never hides what lies behind it (the look ray's prompts, a marker's line of sight).
     world->addSystem<PhysicsWorld>().setQueriesHitTriggers(false);
-    world->addSystem<Navigation>();
+    world->addSystem<Navigation>().setLayerFolder(layerFolder(index));
     AnimationSystem::of(*world);
     AudioSystem::of(*world);
     loadSounds(*world, index);
@@ -53,6 +53,10 @@ std::unique_ptr<World> WorldFactory::create(Prefs* prefs, const SceneIndex& inde
     world->addSystem<LoadedScene>();
     index.install(world->scenes(), std::move(onError));
     return world;
+}
+
+std::filesystem::path WorldFactory::layerFolder(const SceneIndex& index) {
+    return index.folder().empty() ? std::filesystem::path() : index.folder().parent_path() / "navigation";
 }
 
 }  // namespace engine

@@ -17,6 +17,9 @@ class WorldFactory {
     /// Scene files with a fault are reported to onError when they are loaded.
     static std::unique_ptr<World> create(Prefs* prefs, const SceneIndex& index,
                                          SceneIndex::ErrorHandler onError = {});
+    /// Where the navigation layers baked for the index's scenes lie: content/navigation beside the
+    /// scenes' folder (empty when the index names no folder).
+    static std::filesystem::path layerFolder(const SceneIndex& index);
 };
 
 }  // namespace engine
