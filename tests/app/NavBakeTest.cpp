@@ -55,7 +55,8 @@ TEST(NavBake, TheShippedLayerFilesAreThoseAFreshBakeWrites) {
     const std::vector<std::string> lines = app::NavBake::differences(kContent / "navigation", files);
     EXPECT_TRUE(lines.empty())
         << joined(lines)
-        << "the scenes' walkable geometry changed: run ./nightward bake-nav and commit "
+        << "the scenes' walkable geometry changed: run ./nightward bake-nav (or, with the debug build, "
+           "NIGHTWARD_BIN=build/debug/app/nightward-headless ./nightward bake-nav) and commit "
            "content/navigation";
 }
 
