@@ -1,22 +1,69 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <unordered_map>
 
 namespace engine {
 
 namespace {
-std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>>& types() {
-    static std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> t;
-    return t;
+// A class enrolled at program start: its name and the function that describes it on first use.
+struct Enrolled {
+    std::string_view name;
+    const TypeInfo& (*describe)();
+};
+
+// Filled during static initialisation, one entry per NW_REGISTER, in no particular order.
+std::vector<Enrolled>& enrolled() {
+    static std::vector<Enrolled> list;
+    return list;
 }
-// The same classes hashed by name, for find: a scene looks up a class for every component, and
-// the sorted map compares a name with eight or so others to find it. Its keys are the map's.
-std::unordered_map<std::string_view, const TypeInfo*>& typesByName() {
-    static std::unordered_map<std::string_view, const TypeInfo*> t;
-    return t;
+
+// The enrolled classes sorted by name and hashed by name, made at the first lookup, when every
+// class of the program has enrolled.
+struct Index {
+    std::vector<Enrolled> sorted;
+    std::unordered_map<std::string_view, const TypeInfo& (*)()> byName;
+};
+
+std::atomic<bool>& indexMade() {
+    static std::atomic<bool> made{false};
+    return made;
+}
+
+Index makeIndex() {
+    Index index;
+    index.sorted = std::move(enrolled());
+    std::sort(index.sorted.begin(), index.sorted.end(),
+              [](const Enrolled& a, const Enrolled& b) { return a.name < b.name; });
+    index.byName.reserve(index.sorted.size());
+    for (const Enrolled& e : index.sorted) {
+        if (!index.byName.emplace(e.name, e.describe).second) {
+            std::fprintf(stderr, "engine: class %.*s is registered twice\n", static_cast<int>(e.name.size()),
+                         e.name.data());
+            std::abort();
+        }
+    }
+    indexMade() = true;
+    return index;
+}
+
+const Index& index() {
+    static const Index made = makeIndex();
+    return made;
+}
+
+// Owns every description made.
+std::mutex& describedMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<std::unique_ptr<TypeInfo>>& described() {
+    static std::vector<std::unique_ptr<TypeInfo>> list;
+    return list;
 }
 }  // namespace
 
@@ -33,24 +80,30 @@ const OperationInfo* TypeInfo::operation(std::string_view n) const {
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) {
-    auto it = typesByName().find(name);
-    return it == typesByName().end() ? nullptr : it->second;
+    const auto& byName = index().byName;
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : &it->second();
 }
 
 std::vector<const TypeInfo*> TypeRegistry::all() {
     std::vector<const TypeInfo*> out;
-    for (const auto& [name, info] : types()) out.push_back(info.get());
+    for (const Enrolled& e : index().sorted) out.push_back(&e.describe());
     return out;
 }
 
-const TypeInfo& TypeRegistry::add(std::unique_ptr<TypeInfo> info) {
-    auto [it, inserted] = types().emplace(info->name, std::move(info));
-    if (!inserted) {
-        std::fprintf(stderr, "engine: class %s is registered twice\n", it->first.c_str());
+bool TypeRegistry::enroll(const char* name, const TypeInfo& (*describe)()) {
+    if (indexMade()) {
+        std::fprintf(stderr, "engine: class %s is registered after the first lookup\n", name);
         std::abort();
     }
-    typesByName().emplace(it->first, it->second.get());
-    return *it->second;
+    enrolled().push_back({name, describe});
+    return true;
+}
+
+const TypeInfo& TypeRegistry::add(std::unique_ptr<TypeInfo> info) {
+    std::lock_guard lock(describedMutex());
+    described().push_back(std::move(info));
+    return *described().back();
 }
 
 void Binding::invoke() const {

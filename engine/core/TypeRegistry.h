@@ -1,6 +1,7 @@
 #pragma once
 // Reflection of component and asset classes: their names, their fields by the names the
-// game uses, and their operations that scenes may bind. Each class registers itself:
+// game uses, and their operations that scenes may bind. Each class enrols by name at program
+// start and is described the first time it is looked up or asked for its type:
 //
 //   // Door.h:    class Door : public engine::Component { NW_COMPONENT(Door) ... };
 //   // Door.cpp:  NW_REGISTER(Door) {
@@ -289,7 +290,10 @@ class TypeRegistry {
     /// Every registered class, sorted by name.
     static std::vector<const TypeInfo*> all();
 
-    /// Registers class T (called by NW_REGISTER).
+    /// Enrols a class by name at program start (called by NW_REGISTER); describe makes its
+    /// description, once, when it is first needed.
+    static bool enroll(const char* name, const TypeInfo& (*describe)());
+    /// Describes class T (called by its staticType()).
     template <class T>
     static const TypeInfo& define(const char* name, void (*describe)(TypeBuilder<T>&)) {
         auto info = std::make_unique<TypeInfo>();
@@ -315,12 +319,13 @@ class TypeRegistry {
 
 /// Registers a component or asset class; the block that follows describes its fields and
 /// operations through `type`. Use inside the class's namespace, in its source file.
-#define NW_REGISTER(Class)                                                                    \
-    static void nwDescribe_##Class(::engine::TypeBuilder<Class>& type);                       \
-    const ::engine::TypeInfo& Class::staticType() {                                           \
-        static const ::engine::TypeInfo& info =                                               \
-            ::engine::TypeRegistry::define<Class>(#Class, &nwDescribe_##Class);               \
-        return info;                                                                          \
-    }                                                                                         \
-    [[maybe_unused]] static const ::engine::TypeInfo& nwAnchor_##Class = Class::staticType(); \
+#define NW_REGISTER(Class)                                                      \
+    static void nwDescribe_##Class(::engine::TypeBuilder<Class>& type);         \
+    const ::engine::TypeInfo& Class::staticType() {                             \
+        static const ::engine::TypeInfo& info =                                 \
+            ::engine::TypeRegistry::define<Class>(#Class, &nwDescribe_##Class); \
+        return info;                                                            \
+    }                                                                           \
+    [[maybe_unused]] static const bool nwAnchor_##Class =                       \
+        ::engine::TypeRegistry::enroll(#Class, &Class::staticType);             \
     static void nwDescribe_##Class([[maybe_unused]] ::engine::TypeBuilder<Class>& type)
