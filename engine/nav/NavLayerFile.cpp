@@ -8,7 +8,6 @@
 #include <bit>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 #define XXH_INLINE_ALL
@@ -86,11 +85,12 @@ struct Key {
     // The file's name: the hash of everything that decides the layers.
     std::string fileName() const {
         const Hash h = hashOf(head.data(), head.size());
+        constexpr char kDigits[] = "0123456789abcdef";
         std::string name;
-        char digits[3];
+        name.reserve(h.size() * 2 + std::strlen(NavLayerFile::kExtension));
         for (const unsigned char b : h) {
-            std::snprintf(digits, sizeof digits, "%02x", b);
-            name += digits;
+            name += kDigits[b >> 4];
+            name += kDigits[b & 15];
         }
         return name + NavLayerFile::kExtension;
     }

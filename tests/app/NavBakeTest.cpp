@@ -55,8 +55,28 @@ TEST(NavBake, TheShippedLayerFilesAreThoseAFreshBakeWrites) {
     const std::vector<std::string> lines = app::NavBake::differences(kContent / "navigation", files);
     EXPECT_TRUE(lines.empty())
         << joined(lines)
-        << "the scenes' walkable geometry changed: run ./nightward bake-nav and commit "
+        << "the scenes' walkable geometry changed: run ./nightward bake-nav (or, with the debug build, "
+           "NIGHTWARD_BIN=build/debug/app/nightward-headless ./nightward bake-nav) and commit "
            "content/navigation";
+}
+
+// Each shipped scene with a walkable surface builds its mesh from its file: nothing refused.
+TEST(NavBake, EveryShippedSceneTakesItsLayersFromItsFile) {
+    engine::SceneIndex index;
+    engine::LoadError fault;
+    ASSERT_TRUE(index.load(kContent / "scenes/index.json", fault)) << fault.message();
+    ASSERT_EQ(engine::WorldFactory::layerFolder(index), kContent / "navigation");
+    for (int scene : {4, 5, 6, 7, 8, 12}) {
+        engine::NavLayerCache::clear();
+        engine::Log::clear();
+        const std::unique_ptr<engine::Prefs> prefs = engine::Prefs::inMemory();
+        const std::unique_ptr<engine::World> world = engine::WorldFactory::create(prefs.get(), index);
+        world->startAt(scene);
+        EXPECT_TRUE(world->system<engine::Navigation>()->mesh().ready()) << "scene " << scene;
+        for (const std::string& line : engine::Log::lines())
+            EXPECT_EQ(line.find("navigation"), std::string::npos) << "scene " << scene << ": " << line;
+    }
+    engine::NavLayerCache::clear();
 }
 
 // A copy of the content whose hospital floor is moved, with the shipped layer files beside it.
