@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/JsonReader.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -125,14 +124,12 @@ SoundBank& SoundBank::of(World& world) {
 }
 
 bool SoundBank::load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!TextFile::readToEnd(file, text)) {
         error = file.string() + ": cannot open the sound recipes";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string(), error);
+    return parse(text, file.string(), error);
 }
 
 bool SoundBank::parse(std::string_view text, const std::string& shownName, std::string& error) {

@@ -7,8 +7,8 @@
 #include <mutex>
 
 #include "engine/core/JsonReader.h"
+#include "engine/core/TextFile.h"
 #include "engine/scene/LoadError.h"
-#include "engine/scene/SceneFile.h"
 
 namespace engine {
 
@@ -197,7 +197,7 @@ nlohmann::json PrefabExpander::readPrefab(const std::string& name, const std::st
         }
     }
     std::string text;
-    if (!SceneFile::readText(file, text)) fail(path + "/prefab", "prefab " + name + " cannot be read");
+    if (!TextFile::read(file, text)) fail(path + "/prefab", "prefab " + name + " cannot be read");
     Json prefab;
     try {
         prefab = JsonReader::parse(text);

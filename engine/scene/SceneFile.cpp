@@ -1,7 +1,6 @@
 #include "engine/scene/SceneFile.h"
 
-#include <fstream>
-
+#include "engine/core/TextFile.h"
 #include "engine/scene/SceneCompiler.h"
 
 namespace engine {
@@ -15,21 +14,11 @@ std::shared_ptr<const SceneDescription> SceneFile::load(const std::filesystem::p
         return nullptr;
     }
     std::string text;
-    if (!readText(path, text)) {
+    if (!TextFile::read(path, text)) {
         error = {shownName, "", "cannot read the file"};
         return nullptr;
     }
     return SceneCompiler::compile(text, shownName, error, prefabFolder);
-}
-
-bool SceneFile::readText(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    text.resize(static_cast<size_t>(size));
-    in.seekg(0);
-    return static_cast<bool>(in.read(text.data(), size));
 }
 
 }  // namespace engine

@@ -18,8 +18,6 @@ class SceneFile {
     static std::shared_ptr<const SceneDescription> load(const std::filesystem::path& path,
                                                         const std::string& shownName, LoadError& error,
                                                         const std::filesystem::path& prefabFolder = {});
-    /// Reads a whole file into text in one piece; false when it cannot be read.
-    static bool readText(const std::filesystem::path& path, std::string& text);
 };
 
 }  // namespace engine

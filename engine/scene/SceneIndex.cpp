@@ -1,12 +1,10 @@
 #include "engine/scene/SceneIndex.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonReader.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneFile.h"
@@ -28,16 +26,14 @@ bool isPlainRelative(const std::string& file) {
 
 bool SceneIndex::load(const std::filesystem::path& indexFile, LoadError& error) {
     const std::string shown = indexFile.string();
-    std::ifstream in(indexFile, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!TextFile::readToEnd(indexFile, text)) {
         error = {shown, "", "cannot open the scene index"};
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     nlohmann::json root;
     try {
-        root = JsonReader::parse(text.str());
+        root = JsonReader::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         error = {shown, "byte " + std::to_string(e.byte), std::string("malformed JSON: ") + e.what()};
         return false;

@@ -1,0 +1,66 @@
+#include "engine/core/TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace engine {
+
+namespace {
+
+// Closes the descriptor when the read is done.
+class OpenFile {
+  public:
+    explicit OpenFile(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~OpenFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    bool opened() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// Reads up to `size` bytes at `at`; the count read (short at the end of the file or on an error).
+size_t readInto(int fd, char* at, size_t size) {
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, at + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    return got;
+}
+
+}  // namespace
+
+bool TextFile::read(const std::filesystem::path& path, std::string& text) {
+    const OpenFile file(path);
+    if (!file.opened()) return false;
+    struct stat info {};
+    if (::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    text.resize(static_cast<size_t>(info.st_size));
+    return readInto(file.fd(), text.data(), text.size()) == text.size();
+}
+
+bool TextFile::readToEnd(const std::filesystem::path& path, std::string& text) {
+    const OpenFile file(path);
+    if (!file.opened()) return false;
+    text.clear();
+    constexpr size_t kChunk = 16 * 1024;
+    for (;;) {
+        const size_t before = text.size();
+        text.resize(before + kChunk);
+        const size_t got = readInto(file.fd(), text.data() + before, kChunk);
+        text.resize(before + got);
+        if (got < kChunk) return true;
+    }
+}
+
+}  // namespace engine
