@@ -1,13 +1,13 @@
 #include "engine/audio/SoundBank.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 
-#include "engine/core/JsonMember.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/World.h"
 
@@ -36,8 +36,45 @@ struct Place {
     std::string at(std::string_view key) const { return text() + "/" + std::string(key); }
 };
 
-float number(const Json& o, const char* key, float fallback, const Place& place, float least, float most) {
-    const Json* v = jsonMember(o, key);
+// The keys a layer may have, in the order their values are checked, and those of a sound.
+enum class LayerKey : size_t {
+    Wave,
+    Frequency,
+    Sweep,
+    Gain,
+    Start,
+    Duration,
+    Attack,
+    Decay,
+    Repeat,
+    Lowpass,
+    Tremolo,
+    Vibrato
+};
+constexpr std::array<std::string_view, 12> kLayerKeys{"wave",   "frequency", "sweep",   "gain",
+                                                      "start",  "duration",  "attack",  "decay",
+                                                      "repeat", "lowpass",   "tremolo", "vibrato"};
+enum class SoundKey : size_t { Name, Length, Loops, Layers };
+constexpr std::array<std::string_view, 4> kSoundKeys{"name", "length", "loops", "layers"};
+constexpr std::array<std::string_view, 1> kRootKeys{"sounds"};
+
+// The members of an object under each of keys (null where it has none), found in one walk
+// over it; a member under any other key is a fault, the first one in the object's order.
+template <size_t N>
+std::array<const Json*, N> membersOf(const Json& o, const std::array<std::string_view, N>& keys,
+                                     const Place& place) {
+    if (!o.is_object()) throw Fault{place.text(), "expected an object"};
+    std::array<const Json*, N> found{};
+    for (const auto& [key, value] : o.get_ref<const Json::object_t&>()) {
+        const auto at = std::find(keys.begin(), keys.end(), key);
+        if (at == keys.end()) throw Fault{place.at(key), "unknown key"};
+        found[static_cast<size_t>(at - keys.begin())] = &value;
+    }
+    return found;
+}
+
+float number(const Json* v, std::string_view key, float fallback, const Place& place, float least,
+             float most) {
     if (!v) return fallback;
     if (!v->is_number()) throw Fault{place.at(key), "expected a number"};
     const double d = v->get<double>();
@@ -46,8 +83,7 @@ float number(const Json& o, const char* key, float fallback, const Place& place,
     return static_cast<float>(d);
 }
 
-Wave wave(const Json& o, const Place& place) {
-    const Json* v = jsonMember(o, "wave");
+Wave wave(const Json* v, const Place& place) {
     if (!v) return Wave::Sine;
     // A wave that is not text is a type fault of the JSON, reported as get() words it.
     if (!v->is_string()) (void)v->get<std::string>();
@@ -59,30 +95,25 @@ Wave wave(const Json& o, const Place& place) {
     throw Fault{place.at("wave"), "expected sine, square, saw or noise, got \"" + w + "\""};
 }
 
-void onlyKeys(const Json& o, std::initializer_list<std::string_view> keys, const Place& place) {
-    if (!o.is_object()) throw Fault{place.text(), "expected an object"};
-    for (const auto& [key, value] : o.items())
-        if (std::find(keys.begin(), keys.end(), key) == keys.end()) throw Fault{place.at(key), "unknown key"};
-}
-
 SoundLayer layer(const Json& o, const Place& place) {
-    onlyKeys(o,
-             {"wave", "frequency", "sweep", "gain", "start", "duration", "attack", "decay", "repeat",
-              "lowpass", "tremolo", "vibrato"},
-             place);
+    const auto members = membersOf(o, kLayerKeys, place);
+    const auto member = [&](LayerKey k) { return members[static_cast<size_t>(k)]; };
+    const auto checked = [&](LayerKey k, float fallback, float least, float most) {
+        return number(member(k), kLayerKeys[static_cast<size_t>(k)], fallback, place, least, most);
+    };
     SoundLayer l;
-    l.wave = wave(o, place);
-    l.frequency = number(o, "frequency", l.frequency, place, 1.f, 20000.f);
-    l.sweep = number(o, "sweep", 0.f, place, 0.f, 20000.f);
-    l.gain = number(o, "gain", l.gain, place, 0.f, 4.f);
-    l.start = number(o, "start", 0.f, place, 0.f, 600.f);
-    l.duration = number(o, "duration", 0.f, place, 0.f, 600.f);
-    l.attack = number(o, "attack", l.attack, place, 0.f, 60.f);
-    l.decay = number(o, "decay", 0.f, place, 0.f, 60.f);
-    l.repeat = number(o, "repeat", 0.f, place, 0.f, 60.f);
-    l.lowpass = number(o, "lowpass", 0.f, place, 0.f, 20000.f);
-    l.tremolo = number(o, "tremolo", 0.f, place, 0.f, 100.f);
-    l.vibrato = number(o, "vibrato", 0.f, place, 0.f, 1.f);
+    l.wave = wave(member(LayerKey::Wave), place);
+    l.frequency = checked(LayerKey::Frequency, l.frequency, 1.f, 20000.f);
+    l.sweep = checked(LayerKey::Sweep, 0.f, 0.f, 20000.f);
+    l.gain = checked(LayerKey::Gain, l.gain, 0.f, 4.f);
+    l.start = checked(LayerKey::Start, 0.f, 0.f, 600.f);
+    l.duration = checked(LayerKey::Duration, 0.f, 0.f, 600.f);
+    l.attack = checked(LayerKey::Attack, l.attack, 0.f, 60.f);
+    l.decay = checked(LayerKey::Decay, 0.f, 0.f, 60.f);
+    l.repeat = checked(LayerKey::Repeat, 0.f, 0.f, 60.f);
+    l.lowpass = checked(LayerKey::Lowpass, 0.f, 0.f, 20000.f);
+    l.tremolo = checked(LayerKey::Tremolo, 0.f, 0.f, 100.f);
+    l.vibrato = checked(LayerKey::Vibrato, 0.f, 0.f, 1.f);
     return l;
 }
 
@@ -108,22 +139,24 @@ bool SoundBank::parse(std::string_view text, const std::string& shownName, std::
     std::map<std::string, SoundRecipe, std::less<>> parsed;
     try {
         const Json root = JsonReader::parse(text);
-        onlyKeys(root, {"sounds"}, Place{});
+        (void)membersOf(root, kRootKeys, Place{});
         const Json& sounds = root.at("sounds");
         if (!sounds.is_array()) throw Fault{"/sounds", "expected a list"};
         for (size_t i = 0; i < sounds.size(); ++i) {
             const Place place{i, std::nullopt};
-            const Json& s = sounds[i];
-            onlyKeys(s, {"name", "length", "loops", "layers"}, place);
+            const auto members = membersOf(sounds[i], kSoundKeys, place);
+            const auto member = [&](SoundKey k) { return members[static_cast<size_t>(k)]; };
             SoundRecipe r;
-            const Json* name = jsonMember(s, "name");
+            const Json* name = member(SoundKey::Name);
             if (!name || !name->is_string() || name->get_ref<const std::string&>().empty())
                 throw Fault{place.at("name"), "expected a name"};
             r.name = name->get_ref<const std::string&>();
-            r.length = number(s, "length", 0.f, place, 0.01f, 600.f);
-            if (!jsonMember(s, "length")) throw Fault{place.at("length"), "expected the clip's length"};
-            r.loops = s.value("loops", false);
-            if (const Json* layers = jsonMember(s, "layers")) {
+            const Json* length = member(SoundKey::Length);
+            r.length = number(length, "length", 0.f, place, 0.01f, 600.f);
+            if (!length) throw Fault{place.at("length"), "expected the clip's length"};
+            const Json* loops = member(SoundKey::Loops);
+            r.loops = loops ? loops->get<bool>() : false;
+            if (const Json* layers = member(SoundKey::Layers)) {
                 if (!layers->is_array()) throw Fault{place.at("layers"), "expected a list"};
                 r.layers.reserve(layers->size());
                 for (size_t k = 0; k < layers->size(); ++k)

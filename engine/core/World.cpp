@@ -248,7 +248,8 @@ uint32_t World::typeListBits(const Component& c) const {
 World::TypeList& World::typeList(const void* key, bool (*matches)(const Component&)) const {
     for (const auto& t : typeLists_)
         if (t->key == key) return *t;
-    // First walk of this type: find its components once; componentAdded keeps the list after.
+    // First walk of this type: find its components once (asking once per class, as
+    // componentAdded does); componentAdded keeps the list after.
     if (typeLists_.size() == 32) {
         std::fprintf(stderr, "engine: more than 32 component types are walked by the services\n");
         std::abort();
@@ -258,7 +259,7 @@ World::TypeList& World::typeList(const void* key, bool (*matches)(const Componen
     TypeList& list = *typeLists_.back();
     for (GameObject* o : objects_)
         for (const auto& c : o->components_)
-            if (matches(*c)) {
+            if (typeListBits(*c) & bit) {
                 c->typeLists_ |= bit;
                 ++list.count;
                 if (c->listed_) list.members.insert(*c, c->order_);

@@ -50,6 +50,7 @@ bool SceneIndex::load(const std::filesystem::path& indexFile, LoadError& error) 
         return false;
     }
     const std::filesystem::path folder = indexFile.parent_path();
+    const std::filesystem::path prefabFolder = folder / "prefabs";
     entries_ = {};
     const auto& list = root["scenes"];
     for (size_t i = 0; i < list.size(); ++i) {
@@ -75,7 +76,9 @@ bool SceneIndex::load(const std::filesystem::path& indexFile, LoadError& error) 
             return false;
         }
         std::string name = e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>() : file;
-        entries_[index] = Entry{std::move(name), folder / file, (folder / file).string(), folder / "prefabs"};
+        std::filesystem::path where = folder / file;
+        std::string shownName = where.string();
+        entries_[index] = Entry{std::move(name), std::move(where), std::move(shownName), prefabFolder};
     }
     folder_ = folder;
     return true;
