@@ -9,11 +9,13 @@
 #include <DetourNavMeshQuery.h>
 #include <DetourTileCacheBuilder.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "engine/nav/NavLayerFile.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshTiles.h"
+#include "tests/NamedPipe.h"
 
 namespace engine {
 namespace {
@@ -131,6 +134,18 @@ TEST_F(NavLayerFileTest, WithoutAFileOrAFolderTheLayersAreVoxelisedAndNothingIsL
     EXPECT_EQ(built(key, folder.path() / "absent"), fresh);
     EXPECT_EQ(built(key, {}), fresh);
     EXPECT_TRUE(Log::lines().empty());
+}
+
+// A pipe under the file's name is no file: the build neither waits for a writer nor reads it.
+TEST_F(NavLayerFileTest, APipeUnderTheFilesNameIsRefusedWithoutWaiting) {
+    std::future<std::vector<unsigned char>> building;
+    const testpipes::NamedPipe pipe(path());
+    ASSERT_TRUE(pipe.made());
+    building = std::async(std::launch::async, [this] { return built(key, folder.path()); });
+    ASSERT_EQ(building.wait_for(std::chrono::seconds(60)), std::future_status::ready)
+        << "the build waits for someone to write into the pipe";
+    EXPECT_EQ(building.get(), fresh);
+    EXPECT_TRUE(refusalLogged());
 }
 
 TEST_F(NavLayerFileTest, ALayerReadFromAFileIsKeptForTheNextBuildInTheProcess) {
