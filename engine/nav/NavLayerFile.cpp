@@ -99,7 +99,9 @@ struct Key {
 // Reads a whole file (of at most kMaxFileSize bytes) with one read into out. False when it is not
 // there; problem says why when it is there but cannot be read.
 bool readWhole(const std::filesystem::path& path, std::vector<unsigned char>& out, std::string& problem) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: opening a named pipe would otherwise wait for a writer (a regular file is
+    // read as ever).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno != ENOENT) problem = std::string("cannot be opened: ") + std::strerror(errno);
         return false;
