@@ -161,9 +161,12 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::string& path, Mode mode
     // them behind, while the last connection that could write removes them when it closes. So a
     // cleanly closed store (neither file beside it) is read through such a connection, which
     // this mode never writes through; otherwise the files are someone else's and stay as found.
-    const bool closedCleanly = !fs::exists(path + "-wal", ec) && !fs::exists(path + "-shm", ec);
+    // Only a read asks.
+    const auto closedCleanly = [&] {
+        return !fs::exists(path + "-wal", ec) && !fs::exists(path + "-shm", ec);
+    };
     const int flags = mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                      : closedCleanly         ? SQLITE_OPEN_READWRITE
+                      : closedCleanly()       ? SQLITE_OPEN_READWRITE
                                               : SQLITE_OPEN_READONLY;
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(fileNameForSqlite(path).c_str(), &raw, flags, nullptr);
