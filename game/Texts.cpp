@@ -894,7 +894,7 @@ const LocalizedText Texts::StoreTrouble{{
 }};
 
 void Texts::write(engine::Label* label, const LocalizedText& text, int language, std::string_view suffix) {
-    const std::string* form = text.form(language);
+    const std::string_view* form = text.form(language);
     if (!label || !form) return;
     label->text = *form;
     label->text += suffix;

@@ -49,10 +49,9 @@ void StoreNotice::pass(float seconds) {
     if (secondsLeft_ <= 0.f) shown_ = nullptr;
 }
 
-const std::string& StoreNotice::text(int language) const {
-    static const std::string none;
-    if (!shown_) return none;
-    const std::string* form = shown_->form(language);
+std::string_view StoreNotice::text(int language) const {
+    if (!shown_) return {};
+    const std::string_view* form = shown_->form(language);
     return form ? *form : shown_->forms[0];
 }
 
@@ -65,7 +64,7 @@ engine::ScreenRect StoreNotice::rect(glm::ivec2 size) {
 
 void StoreNotice::draw(engine::HudRenderer& hud, glm::ivec2 size, int language) const {
     if (!shown_) return;
-    hud.drawText(text(language), rect(size), textPixels(size), kTint, size);
+    hud.drawText(std::string(text(language)), rect(size), textPixels(size), kTint, size);
 }
 
 }  // namespace app

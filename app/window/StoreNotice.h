@@ -6,6 +6,7 @@
 // Other log lines are not the player's business.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -32,7 +33,7 @@ class StoreNotice {
     void pass(float seconds);
     /// The text shown now in a language (0 English to 4 Russian; English for any other index),
     /// or empty.
-    const std::string& text(int language) const;
+    std::string_view text(int language) const;
     /// Where the notice is drawn on a screen of this size (a band along the top).
     static engine::ScreenRect rect(glm::ivec2 size);
     /// Draws the notice, if any, in a language over the bound framebuffer.

@@ -317,7 +317,7 @@ TEST_F(PuzzleTest, EveryPadlockCodeFollowsFromItsClueNoteAndTheFileItPointsTo) {
         SCOPED_TRACE("scene " + std::to_string(lock.scene) + ": " + lock.name);
         if (const auto locker = kNoteOfLocker.find(lock.name); locker != kNoteOfLocker.end()) {
             const int page = kProfileOfNote[locker->second];
-            EXPECT_EQ(lock.code, codeOfLocker(game::Texts::ProfileBodies[page].forms[0]));
+            EXPECT_EQ(lock.code, codeOfLocker(std::string(game::Texts::ProfileBodies[page].forms[0])));
             EXPECT_EQ(lock.length, static_cast<int>(lock.code.size()));
             EXPECT_TRUE(lock.gate < 0 || lock.gate > 3) << "a locker moves no gate counter";
             continue;
@@ -325,11 +325,11 @@ TEST_F(PuzzleTest, EveryPadlockCodeFollowsFromItsClueNoteAndTheFileItPointsTo) {
         ASSERT_GE(lock.gate, 0);
         ASSERT_LT(lock.gate, 4);
         gates.insert(lock.gate);
-        const std::string& note = game::Texts::ClueNotes[lock.gate].forms[0];
+        const std::string note(game::Texts::ClueNotes[lock.gate].forms[0]);
         const int page = kProfileOfNote[lock.gate];
-        EXPECT_EQ(surname(note), surname(game::Texts::ProfileTitles[page].forms[0]))
+        EXPECT_EQ(surname(note), surname(std::string(game::Texts::ProfileTitles[page].forms[0])))
             << "the note and the file name different people";
-        EXPECT_EQ(lock.code, codeOfNote(lock.gate, game::Texts::ProfileBodies[page].forms[0]));
+        EXPECT_EQ(lock.code, codeOfNote(lock.gate, std::string(game::Texts::ProfileBodies[page].forms[0])));
         EXPECT_EQ(lock.length, static_cast<int>(lock.code.size()))
             << "the code is compared at the wrong length";
     }

@@ -60,12 +60,12 @@ TEST_P(PanelByStage, OpensWithTheTextOfTheStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, PanelByStage,
-                         ::testing::Values(PanelRow{0, true, Texts::NarrationA.forms[0]},
-                                           PanelRow{1, true, Texts::NarrationB.forms[0]},
+                         ::testing::Values(PanelRow{0, true, std::string(Texts::NarrationA.forms[0])},
+                                           PanelRow{1, true, std::string(Texts::NarrationB.forms[0])},
                                            PanelRow{2, false, "as made"}, PanelRow{3, false, "as made"},
                                            PanelRow{4, true, "Night 7"}, PanelRow{5, true, "Night 7"},
                                            PanelRow{8, true, "Night 7"},
-                                           PanelRow{9, true, Texts::NarrationD.forms[0]},
+                                           PanelRow{9, true, std::string(Texts::NarrationD.forms[0])},
                                            PanelRow{10, true, "Night 7"}, PanelRow{13, true, "Night 7"},
                                            PanelRow{-1, true, "as made"}),
                          [](const auto& i) { return testnames::number("Stage", i.param.stage); });

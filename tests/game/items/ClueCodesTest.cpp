@@ -73,7 +73,7 @@ const Clue* clueOfLocker(const std::string& id) {
 }
 
 std::string codeOf(const Clue& c) {
-    return c.code(datesIn(Texts::ProfileBodies[c.profile].forms[0]));
+    return c.code(datesIn(std::string(Texts::ProfileBodies[c.profile].forms[0])));
 }
 
 std::string codeOfGate(int gate) {
@@ -96,11 +96,11 @@ std::string nameIn(const std::string& title) {
 
 TEST(ClueCodes, EveryLanguageGivesTheSameDates) {
     for (int page = 0; page < 4; ++page) {
-        const std::vector<Date> english = datesIn(Texts::ProfileBodies[page].forms[0]);
+        const std::vector<Date> english = datesIn(std::string(Texts::ProfileBodies[page].forms[0]));
         EXPECT_FALSE(english.empty()) << "profile " << page << " has no date of birth";
         for (int language = 1; language < 5; ++language) {
             const std::vector<Date> other =
-                datesIn(Texts::ProfileBodies[page].forms[static_cast<size_t>(language)]);
+                datesIn(std::string(Texts::ProfileBodies[page].forms[static_cast<size_t>(language)]));
             ASSERT_EQ(other.size(), english.size()) << "profile " << page << ", language " << language;
             for (size_t i = 0; i < english.size(); ++i) {
                 EXPECT_EQ(other[i].year + other[i].month + other[i].day,
@@ -115,7 +115,7 @@ TEST(ClueCodes, EachNoteNamesThePersonOfItsProfileInEveryLanguage) {
     for (const Clue& clue : clues()) {
         for (int language = 0; language < 5; ++language) {
             const auto l = static_cast<size_t>(language);
-            const std::string name = nameIn(Texts::ProfileTitles[clue.profile].forms[l]);
+            const std::string name = nameIn(std::string(Texts::ProfileTitles[clue.profile].forms[l]));
             EXPECT_NE(Texts::ClueNotes[clue.note].forms[l].find(name), std::string::npos)
                 << "note " << clue.note << " in language " << language << " does not name " << name;
         }
@@ -125,14 +125,14 @@ TEST(ClueCodes, EachNoteNamesThePersonOfItsProfileInEveryLanguage) {
 TEST(ClueCodes, TheHintsThatGiveDigitsAgreeWithTheCodes) {
     // Orlenby's note guesses the leading digits in every language.
     const std::string orlenby = codeOfGate(2);
-    for (const std::string& form : Texts::ClueNotes[2].forms)
+    for (const std::string_view form : Texts::ClueNotes[2].forms)
         EXPECT_NE(form.find(orlenby.substr(0, 2)), std::string::npos) << form;
     // Vessaly's birthday reads the same day-first or month-first, so "the first two digits of
     // her birthday" cannot be read two ways.
-    const Date vessaly = datesIn(Texts::ProfileBodies[0].forms[0]).at(0);
+    const Date vessaly = datesIn(std::string(Texts::ProfileBodies[0].forms[0])).at(0);
     EXPECT_EQ(vessaly.month, vessaly.day);
     // Prenwick's page gives his own date, his daughter's and his wife's.
-    EXPECT_EQ(datesIn(Texts::ProfileBodies[2].forms[0]).size(), 3u);
+    EXPECT_EQ(datesIn(std::string(Texts::ProfileBodies[2].forms[0])).size(), 3u);
 }
 
 /// A padlock as a shipped scene file sets it up (defaults where a field is not given).

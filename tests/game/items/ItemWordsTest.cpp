@@ -35,7 +35,7 @@ TEST_F(ItemWordsTest, LabelsFollowTheStoredLanguage) {
         prefs->setInt("Lang", language);
         world.step();
         EXPECT_EQ(words->inventory->text, Texts::ItemsInventory.forms[l]);
-        EXPECT_EQ(words->noteButtons[1]->text, Texts::ItemsNote.forms[l] + "2");
+        EXPECT_EQ(words->noteButtons[1]->text, std::string(Texts::ItemsNote.forms[l]) + "2");
         EXPECT_EQ(words->tools[1]->text, Texts::ToolNames[1].forms[l]);
         EXPECT_EQ(words->folders[2]->text, Texts::ItemsFolders[2].forms[l]);
         EXPECT_EQ(words->caseFiles[0]->text, Texts::CaseFileEntries[0].forms[l]);
