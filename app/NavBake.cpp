@@ -21,8 +21,9 @@ namespace {
 
 constexpr const char* kStageKey = "Progressing";
 
+// A file a bake wrote: one named as the bake names them (any other file is someone else's).
 bool isLayerFile(const std::filesystem::directory_entry& entry) {
-    return entry.is_regular_file() && entry.path().extension() == engine::NavLayerFile::kExtension;
+    return entry.is_regular_file() && engine::NavLayerFile::isFileName(entry.path().filename().string());
 }
 
 std::vector<unsigned char> readBytes(const std::filesystem::path& path) {

@@ -13,7 +13,9 @@ namespace {
 // Closes the descriptor when the read is done.
 class OpenFile {
   public:
-    explicit OpenFile(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    // Not blocking when asked: opening a named pipe to read would otherwise wait for a writer.
+    OpenFile(const std::filesystem::path& path, int extraFlags)
+        : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | extraFlags)) {}
     ~OpenFile() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -41,7 +43,7 @@ size_t readInto(int fd, char* at, size_t size) {
 }  // namespace
 
 bool TextFile::read(const std::filesystem::path& path, std::string& text) {
-    const OpenFile file(path);
+    const OpenFile file(path, O_NONBLOCK);  // only a regular file is read, and it never blocks
     if (!file.opened()) return false;
     struct stat info {};
     if (::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
@@ -50,7 +52,7 @@ bool TextFile::read(const std::filesystem::path& path, std::string& text) {
 }
 
 bool TextFile::readToEnd(const std::filesystem::path& path, std::string& text) {
-    const OpenFile file(path);
+    const OpenFile file(path, 0);
     if (!file.opened()) return false;
     text.clear();
     constexpr size_t kChunk = 16 * 1024;

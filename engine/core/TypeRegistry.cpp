@@ -1,7 +1,6 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -10,50 +9,18 @@
 namespace engine {
 
 namespace {
-// A class enrolled at program start: its name and the function that describes it on first use.
-struct Enrolled {
-    std::string_view name;
-    const TypeInfo& (*describe)();
-};
+using Describe = const TypeInfo& (*)();
 
-// Filled during static initialisation, one entry per NW_REGISTER, in no particular order.
-std::vector<Enrolled>& enrolled() {
-    static std::vector<Enrolled> list;
-    return list;
-}
-
-// The enrolled classes sorted by name and hashed by name, made at the first lookup, when every
-// class of the program has enrolled.
-struct Index {
-    std::vector<Enrolled> sorted;
-    std::unordered_map<std::string_view, const TypeInfo& (*)()> byName;
-};
-
-std::atomic<bool>& indexMade() {
-    static std::atomic<bool> made{false};
-    return made;
-}
-
-Index makeIndex() {
-    Index index;
-    index.sorted = std::move(enrolled());
-    std::sort(index.sorted.begin(), index.sorted.end(),
-              [](const Enrolled& a, const Enrolled& b) { return a.name < b.name; });
-    index.byName.reserve(index.sorted.size());
-    for (const Enrolled& e : index.sorted) {
-        if (!index.byName.emplace(e.name, e.describe).second) {
-            std::fprintf(stderr, "engine: class %.*s is registered twice\n", static_cast<int>(e.name.size()),
-                         e.name.data());
-            std::abort();
-        }
-    }
-    indexMade() = true;
-    return index;
-}
-
-const Index& index() {
-    static const Index made = makeIndex();
-    return made;
+// Every enrolled class by name, with the function that describes it on first use: filled during
+// static initialisation, one entry per NW_REGISTER, and only read after. A lookup made by another
+// static initialiser answers for the classes enrolled so far.
+std::unordered_map<std::string_view, Describe>& enrolled() {
+    static std::unordered_map<std::string_view, Describe> byName = [] {
+        std::unordered_map<std::string_view, Describe> map;
+        map.reserve(256);  // room for the game's classes without growing at start
+        return map;
+    }();
+    return byName;
 }
 
 // Owns every description made.
@@ -80,23 +47,25 @@ const OperationInfo* TypeInfo::operation(std::string_view n) const {
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) {
-    const auto& byName = index().byName;
+    const auto& byName = enrolled();
     auto it = byName.find(name);
     return it == byName.end() ? nullptr : &it->second();
 }
 
 std::vector<const TypeInfo*> TypeRegistry::all() {
+    std::vector<std::pair<std::string_view, Describe>> sorted(enrolled().begin(), enrolled().end());
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<const TypeInfo*> out;
-    for (const Enrolled& e : index().sorted) out.push_back(&e.describe());
+    out.reserve(sorted.size());
+    for (const auto& [name, describe] : sorted) out.push_back(&describe());
     return out;
 }
 
-bool TypeRegistry::enroll(const char* name, const TypeInfo& (*describe)()) {
-    if (indexMade()) {
-        std::fprintf(stderr, "engine: class %s is registered after the first lookup\n", name);
+bool TypeRegistry::enroll(const char* name, Describe describe) {
+    if (!enrolled().emplace(name, describe).second) {
+        std::fprintf(stderr, "engine: class %s is registered twice\n", name);
         std::abort();
     }
-    enrolled().push_back({name, describe});
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -99,7 +100,9 @@ struct Key {
 // Reads a whole file (of at most kMaxFileSize bytes) with one read into out. False when it is not
 // there; problem says why when it is there but cannot be read.
 bool readWhole(const std::filesystem::path& path, std::vector<unsigned char>& out, std::string& problem) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: opening a named pipe would otherwise wait for a writer (a regular file is
+    // read as ever).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno != ENOENT) problem = std::string("cannot be opened: ") + std::strerror(errno);
         return false;
@@ -164,6 +167,13 @@ std::string parse(const Key& key, std::vector<unsigned char>&& bytes, NavLayers&
 std::string NavLayerFile::fileName(const std::vector<float>& vertices, const std::vector<int>& triangles,
                                    const NavMeshSettings& settings) {
     return Key(vertices, triangles, settings).fileName();
+}
+
+bool NavLayerFile::isFileName(std::string_view name) {
+    constexpr size_t kDigits = 2 * std::tuple_size_v<Hash>;
+    if (name.size() != kDigits + std::strlen(kExtension) || name.substr(kDigits) != kExtension) return false;
+    return std::all_of(name.begin(), name.begin() + kDigits,
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 NavLayerFile::ReadResult NavLayerFile::read(const std::filesystem::path& folder,

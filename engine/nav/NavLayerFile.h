@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/nav/NavLayerCache.h"
@@ -25,6 +26,8 @@ class NavLayerFile {
     /// The name of the file that holds the layers of this key (a hash of it, then kExtension).
     static std::string fileName(const std::vector<float>& vertices, const std::vector<int>& triangles,
                                 const NavMeshSettings& settings);
+    /// True when name is one fileName() gives: 32 lowercase hexadecimal digits, then kExtension.
+    static bool isFileName(std::string_view name);
     /// The layers of this key from its file in folder. A file that is missing gives no layers and
     /// no problem; one that is short, damaged or made for another key gives no layers and says why.
     static ReadResult read(const std::filesystem::path& folder, const std::vector<float>& vertices,

@@ -241,14 +241,19 @@ bool addLayers(dtTileCache& cache, const NavLayers& layers) {
     return true;
 }
 
-// Where the level lies and how it is cut into tiles.
-struct Layout {
+}  // namespace
+
+struct NavMeshTiles::Layout {
     float bmin[3] = {}, bmax[3] = {};
     TileGrid grid;
     rcConfig cfg{};
     int maxTiles = 0;
     int tileBits = 0;
 };
+
+namespace {
+
+using Layout = NavMeshTiles::Layout;
 
 bool layOut(const std::vector<float>& vertices, const std::vector<int>& triangles,
             const NavMeshSettings& settings, Layout& out, std::string& error) {
@@ -271,8 +276,62 @@ bool layOut(const std::vector<float>& vertices, const std::vector<int>& triangle
     return true;
 }
 
+// True when a layer's header is the one the voxeliser writes for its tile: the tile within the
+// grid, the grid's size in cells, and the tile's own place (a bound that is no number is never
+// near one).
+bool headerFits(const dtTileCacheLayerHeader& h, const Layout& layout) {
+    const TileGrid& grid = layout.grid;
+    if (h.magic != DT_TILECACHE_MAGIC || h.version != DT_TILECACHE_VERSION) return false;
+    if (h.tx < 0 || h.tx >= grid.tilesX || h.ty < 0 || h.ty >= grid.tilesZ || h.tlayer < 0 ||
+        h.tlayer >= kLayersPerTile)
+        return false;
+    if (h.width != grid.cellsX || h.height != grid.cellsZ || h.minx > h.maxx || h.maxx >= h.width ||
+        h.miny > h.maxy || h.maxy >= h.height || h.hmin > h.hmax)
+        return false;
+    const float cs = layout.cfg.cs, ch = layout.cfg.ch;
+    // No floor above the level's highest point and an agent's height.
+    const float levelHeight = layout.bmax[1] - layout.bmin[1];
+    if (static_cast<float>(h.hmax) * ch >
+        levelHeight + static_cast<float>(layout.cfg.walkableHeight + 1) * ch)
+        return false;
+    const float x = layout.bmin[0] + static_cast<float>(h.tx * grid.cellsX) * cs;
+    const float z = layout.bmin[2] + static_cast<float>(h.ty * grid.cellsZ) * cs;
+    const float expected[6] = {x,
+                               layout.bmin[1] + static_cast<float>(h.hmin) * ch,
+                               z,
+                               x + static_cast<float>(grid.cellsX) * cs,
+                               layout.bmin[1] + static_cast<float>(h.hmax) * ch,
+                               z + static_cast<float>(grid.cellsZ) * cs};
+    const float bounds[6] = {h.bmin[0], h.bmin[1], h.bmin[2], h.bmax[0], h.bmax[1], h.bmax[2]};
+    for (int i = 0; i < 6; ++i) {
+        const float tolerance = (i % 3 == 1 ? ch : cs) * 0.5f;
+        if (!(std::fabs(bounds[i] - expected[i]) <= tolerance)) return false;
+    }
+    return true;
+}
+
+// True when a layer's cells (heights, then areas, then connections, a byte per cell each) are
+// ones the voxeliser writes: walkable or not, and no connection leading out of the grid (Detour
+// follows one without looking and reads past the layer).
+bool cellsFit(const unsigned char* cells, int width, int height) {
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    const unsigned char* areas = cells + count;
+    const unsigned char* cons = areas + count;
+    for (int z = 0; z < height; ++z)
+        for (int x = 0; x < width; ++x) {
+            const size_t i = static_cast<size_t>(z) * static_cast<size_t>(width) + static_cast<size_t>(x);
+            if (areas[i] != DT_TILECACHE_NULL_AREA && areas[i] != DT_TILECACHE_WALKABLE_AREA) return false;
+            // A connection bit a direction: -x, +z, +x, -z.
+            const unsigned leaving = (x == 0 ? 1u : 0u) | (z == height - 1 ? 2u : 0u) |
+                                     (x == width - 1 ? 4u : 0u) | (z == 0 ? 8u : 0u);
+            if (cons[i] & leaving) return false;
+        }
+    return true;
+}
+
 // True when every layer is one the tile cache can take for this layout, as the voxeliser makes
-// them: its header's tile within the grid, its size that of its cells, no tile layer twice.
+// them: its header that of its tile, its size that of its cells, its cells sound, no tile layer
+// twice.
 bool layersFit(const NavLayers& layers, const Layout& layout) {
     const TileGrid& grid = layout.grid;
     const size_t headerSize = static_cast<size_t>(dtAlign4(sizeof(dtTileCacheLayerHeader)));
@@ -282,18 +341,22 @@ bool layersFit(const NavLayers& layers, const Layout& layout) {
         if (layer.size != headerSize + cellBytes) return false;
         dtTileCacheLayerHeader h;
         std::memcpy(&h, layers.data(layer), sizeof h);
-        if (h.magic != DT_TILECACHE_MAGIC || h.version != DT_TILECACHE_VERSION) return false;
-        if (h.tx < 0 || h.tx >= grid.tilesX || h.ty < 0 || h.ty >= grid.tilesZ || h.tlayer < 0 ||
-            h.tlayer >= kLayersPerTile)
-            return false;
-        if (h.width != grid.cellsX || h.height != grid.cellsZ || h.minx > h.maxx || h.maxx >= h.width ||
-            h.miny > h.maxy || h.maxy >= h.height || h.hmin > h.hmax)
+        if (!headerFits(h, layout) || !cellsFit(layers.data(layer) + headerSize, h.width, h.height))
             return false;
         const size_t slot = static_cast<size_t>((h.ty * grid.tilesX + h.tx) * kLayersPerTile + h.tlayer);
         if (seen[slot]) return false;
         seen[slot] = true;
     }
     return true;
+}
+
+// Says in the log that the key's file in folder was not used, and why.
+void logRefused(const std::filesystem::path& folder, const std::vector<float>& vertices,
+                const std::vector<int>& triangles, const NavMeshSettings& settings,
+                const std::string& problem) {
+    Log::write("navigation layers " +
+               (folder / NavLayerFile::fileName(vertices, triangles, settings)).string() + " " + problem +
+               ": voxelised at load instead");
 }
 
 // The layers baked into the key's file in folder, when it is there and fits; a file there that
@@ -307,27 +370,8 @@ std::shared_ptr<const NavLayers> bakedLayers(const std::filesystem::path& folder
         read.layers.reset();
         read.problem = "holds layers that do not fit its scene";
     }
-    if (!read.problem.empty())
-        Log::write("navigation layers " +
-                   (folder / NavLayerFile::fileName(vertices, triangles, settings)).string() + " " +
-                   read.problem + ": voxelised at load instead");
+    if (!read.problem.empty()) logRefused(folder, vertices, triangles, settings, read.problem);
     return read.layers;
-}
-
-// The layers of the triangles: left by an earlier build in this process, baked into a file of the
-// layer folder, or voxelised now (and kept for the next build).
-std::shared_ptr<const NavLayers> layersOf(dtTileCacheCompressor& compressor,
-                                          const std::vector<float>& vertices,
-                                          const std::vector<int>& triangles, const NavMeshSettings& settings,
-                                          const Layout& layout, const std::filesystem::path& layerFolder) {
-    std::shared_ptr<const NavLayers> layers = NavLayerCache::find(vertices, triangles, settings);
-    if (layers) return layers;
-    if (!layerFolder.empty()) layers = bakedLayers(layerFolder, vertices, triangles, settings, layout);
-    if (!layers)
-        layers =
-            buildLayers(compressor, layout.cfg, layout.grid, layout.bmin, layout.bmax, vertices, triangles);
-    if (layers) NavLayerCache::keep(vertices, triangles, settings, layers);
-    return layers;
 }
 
 }  // namespace
@@ -351,6 +395,34 @@ bool NavMeshTiles::build(const std::vector<float>& vertices, const std::vector<i
     mesh_.reset();
     Layout layout;
     if (!layOut(vertices, triangles, settings, layout, error)) return false;
+    // Layers left by an earlier build in this process, else baked into a file of the folder (kept
+    // once polygons were made of them), else voxelised now (and kept).
+    std::shared_ptr<const NavLayers> layers = NavLayerCache::find(vertices, triangles, settings);
+    if (!layers && !layerFolder.empty()) {
+        if (std::shared_ptr<const NavLayers> baked =
+                bakedLayers(layerFolder, vertices, triangles, settings, layout)) {
+            if (buildFrom(*baked, layout, settings, error)) {
+                NavLayerCache::keep(vertices, triangles, settings, std::move(baked));
+                return true;
+            }
+            logRefused(layerFolder, vertices, triangles, settings, "holds layers no polygons come of");
+        }
+    }
+    if (!layers) {
+        PlainCompressor compressor;
+        layers =
+            buildLayers(compressor, layout.cfg, layout.grid, layout.bmin, layout.bmax, vertices, triangles);
+        if (!layers) {
+            error = "the walkable area could not be voxelised";
+            return false;
+        }
+        NavLayerCache::keep(vertices, triangles, settings, layers);
+    }
+    return buildFrom(*layers, layout, settings, error);
+}
+
+bool NavMeshTiles::buildFrom(const NavLayers& layers, const Layout& layout, const NavMeshSettings& settings,
+                             std::string& error) {
     const TileGrid& grid = layout.grid;
     const rcConfig& cfg = layout.cfg;
 
@@ -385,9 +457,7 @@ bool NavMeshTiles::build(const std::vector<float>& vertices, const std::vector<i
         return false;
     }
     // Only the polygons are made here: the tile cache is the mesh's own, obstacles cut it.
-    const std::shared_ptr<const NavLayers> layers =
-        layersOf(parts->compressor, vertices, triangles, settings, layout, layerFolder);
-    if (!layers || !addLayers(*parts->cache, *layers)) {
+    if (!addLayers(*parts->cache, layers)) {
         error = "the walkable area could not be voxelised";
         return false;
     }

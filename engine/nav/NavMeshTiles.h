@@ -56,7 +56,13 @@ class NavMeshTiles {
     /// Most obstacles at once.
     static constexpr int kMaxObstacles = 128;
 
+    /// Where a level lies and how it is cut into tiles (made by build()).
+    struct Layout;
+
   private:
+    // Makes the tile cache and the mesh of these layers; false and a reason when they cannot be.
+    bool buildFrom(const NavLayers& layers, const Layout& layout, const NavMeshSettings& settings,
+                   std::string& error);
     struct Parts;
     std::unique_ptr<Parts> parts_;
     struct MeshDeleter {

@@ -79,6 +79,30 @@ TEST(NavBake, EveryShippedSceneTakesItsLayersFromItsFile) {
     engine::NavLayerCache::clear();
 }
 
+// Writing into a folder the user names removes only the layer files a bake names (a hash in
+// hexadecimal digits): any other file there is the user's, whatever it ends with.
+TEST(NavBake, WritingRemovesOnlyTheLayerFilesABakeNames) {
+    engine::TemporaryFolder folder("nw-navbake-out");
+    ASSERT_TRUE(folder.valid());
+    const std::string stale = "0123456789abcdef0123456789abcdef.navlayers";
+    const std::vector<std::string> theUsers = {
+        "level.navlayers", "0123456789ABCDEF0123456789ABCDEF.navlayers",
+        "0123456789abcdef0123456789abcde.navlayers", "backup of 0123456789abcdef0123456789abcdef.navlayers"};
+    writeText(folder.path() / stale, "stale");
+    for (const std::string& name : theUsers) writeText(folder.path() / name, "the user's");
+    fs::create_directory(folder.path() / "baked.navlayers");
+
+    std::vector<std::string> removed;
+    std::string error;
+    ASSERT_TRUE(app::NavBake::write(folder.path(), {}, removed, error)) << error;
+    EXPECT_EQ(removed, std::vector<std::string>{stale});
+    EXPECT_FALSE(fs::exists(folder.path() / stale));
+    for (const std::string& name : theUsers) EXPECT_EQ(readText(folder.path() / name), "the user's") << name;
+    EXPECT_TRUE(fs::is_directory(folder.path() / "baked.navlayers"));
+    EXPECT_TRUE(app::NavBake::differences(folder.path(), {}).empty())
+        << joined(app::NavBake::differences(folder.path(), {}));
+}
+
 // A copy of the content whose hospital floor is moved, with the shipped layer files beside it.
 class EditedContent : public ::testing::Test {
   protected:

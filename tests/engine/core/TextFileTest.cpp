@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <string>
 
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/TextFile.h"
+#include "tests/NamedPipe.h"
 
 namespace {
 
@@ -45,6 +48,20 @@ TEST_F(TextFileTest, AMissingFileIsNotReadAndAFolderIsNoFileOfText) {
     text = "old";
     EXPECT_TRUE(TextFile::readToEnd(folder.path(), text));
     EXPECT_EQ(text, "");
+}
+
+// A pipe is no file to read whole: refused at once, not waited on until someone writes into it.
+TEST_F(TextFileTest, APipeIsRefusedWithoutWaitingForAWriter) {
+    std::future<bool> reading;
+    const testpipes::NamedPipe pipe(folder.file("scene.json"));
+    ASSERT_TRUE(pipe.made());
+    reading = std::async(std::launch::async, [this] {
+        std::string text;
+        return TextFile::read(folder.file("scene.json"), text);
+    });
+    ASSERT_EQ(reading.wait_for(std::chrono::seconds(60)), std::future_status::ready)
+        << "the read waits for someone to write into the pipe";
+    EXPECT_FALSE(reading.get());
 }
 
 }  // namespace

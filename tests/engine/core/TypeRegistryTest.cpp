@@ -10,6 +10,10 @@
 
 namespace registrytest {
 
+// A lookup made by a static initialiser, before this file's classes enrol (as one in another
+// file may be, in whatever order the program starts them).
+const bool earlyLookupFoundLampPost = engine::TypeRegistry::find("LampPost") != nullptr;
+
 class LampPost : public engine::Component {
     NW_COMPONENT(LampPost)
   public:
@@ -56,6 +60,15 @@ TEST(TypeRegistryTest, ALookupAndTheClassesOwnTypeAreOneDescriptionWhicheverCome
     EXPECT_NE(post.operation("Light"), nullptr);
     ASSERT_TRUE(post.createComponent);
     EXPECT_EQ(post.createComponent()->typeInfo(), &post);
+}
+
+// The early lookup answered for the classes enrolled by then; the classes enrolled after it are
+// still found, listed and described once.
+TEST(TypeRegistryTest, ALookupFromAStaticInitialiserLosesNoClassEnrolledAfterIt) {
+    EXPECT_FALSE(registrytest::earlyLookupFoundLampPost);
+    EXPECT_EQ(TypeRegistry::find("LampPost"), &LampPost::staticType());
+    const std::vector<const TypeInfo*> all = TypeRegistry::all();
+    EXPECT_EQ(std::count(all.begin(), all.end(), &LampPost::staticType()), 1);
 }
 
 TEST(TypeRegistryTest, OnlyTheExactNameIsFound) {

@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourTileCacheBuilder.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -20,6 +26,7 @@
 #include "engine/nav/NavLayerFile.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshTiles.h"
+#include "tests/NamedPipe.h"
 
 namespace engine {
 namespace {
@@ -129,6 +136,18 @@ TEST_F(NavLayerFileTest, WithoutAFileOrAFolderTheLayersAreVoxelisedAndNothingIsL
     EXPECT_TRUE(Log::lines().empty());
 }
 
+// A pipe under the file's name is no file: the build neither waits for a writer nor reads it.
+TEST_F(NavLayerFileTest, APipeUnderTheFilesNameIsRefusedWithoutWaiting) {
+    std::future<std::vector<unsigned char>> building;
+    const testpipes::NamedPipe pipe(path());
+    ASSERT_TRUE(pipe.made());
+    building = std::async(std::launch::async, [this] { return built(key, folder.path()); });
+    ASSERT_EQ(building.wait_for(std::chrono::seconds(60)), std::future_status::ready)
+        << "the build waits for someone to write into the pipe";
+    EXPECT_EQ(building.get(), fresh);
+    EXPECT_TRUE(refusalLogged());
+}
+
 TEST_F(NavLayerFileTest, ALayerReadFromAFileIsKeptForTheNextBuildInTheProcess) {
     place(fileOf(key, level(1.f)));
     const std::vector<unsigned char> first = built(key, folder.path());
@@ -211,6 +230,102 @@ TEST_F(NavLayerFileTest, LayersOfAnotherGridAreRefused) {
     EXPECT_EQ(built(key, folder.path()), fresh);
     EXPECT_TRUE(refusalLogged());
 }
+
+// One layer's blob as the tile cache reads it: its header, then its heights, areas and
+// connections, a byte per cell each.
+struct LayerCells {
+    dtTileCacheLayerHeader header;
+    unsigned char* heights;
+    unsigned char* areas;
+    unsigned char* cons;
+    int cells;
+};
+
+// A file for the key whose sound hash covers layers changed by edit (the key's own layers first).
+std::vector<unsigned char> fileWithEditedLayer(const Geometry& key,
+                                               const std::function<void(LayerCells&)>& edit) {
+    std::string error;
+    const auto voxelised = NavMeshTiles::voxelise(key.vertices, key.triangles, key.settings, error);
+    EXPECT_TRUE(voxelised && !voxelised->layers.empty()) << error;
+    if (!voxelised || voxelised->layers.empty()) return {};
+    NavLayers layers = *voxelised;
+    unsigned char* blob = layers.bytes.data() + layers.layers.front().offset;
+    LayerCells cells{};
+    std::memcpy(&cells.header, blob, sizeof cells.header);
+    cells.cells = cells.header.width * cells.header.height;
+    cells.heights = blob + dtAlign4(sizeof(dtTileCacheLayerHeader));
+    cells.areas = cells.heights + cells.cells;
+    cells.cons = cells.areas + cells.cells;
+    edit(cells);
+    std::memcpy(blob, &cells.header, sizeof cells.header);
+    return NavLayerFile::encode(key.vertices, key.triangles, key.settings, layers);
+}
+
+struct HostileLayer {
+    const char* label;
+    std::function<void(LayerCells&)> edit;
+};
+
+void PrintTo(const HostileLayer& h, std::ostream* os) {
+    *os << h.label;
+}
+
+// Connection bits: 0 is -x, 1 is +z, 2 is +x, 3 is -z; the voxeliser never points one outside.
+const HostileLayer kHostileLayers[] = {
+    {"AConnectionOutOfTheGridAtItsFarEdges",
+     [](LayerCells& c) {
+         const int w = c.header.width, h = c.header.height;
+         for (int z = 0; z < h; ++z) c.cons[z * w + w - 1] |= 1u << 2;
+         for (int x = 0; x < w; ++x) c.cons[(h - 1) * w + x] |= 1u << 1;
+         for (int i = 0; i < c.cells; ++i) c.areas[i] = DT_TILECACHE_WALKABLE_AREA;
+     }},
+    {"AConnectionOutOfTheGridAtItsNearEdges",
+     [](LayerCells& c) {
+         const int w = c.header.width, h = c.header.height;
+         for (int z = 0; z < h; ++z) c.cons[z * w] |= 1u << 0;
+         for (int x = 0; x < w; ++x) c.cons[x] |= 1u << 3;
+     }},
+    {"BoundsThatAreNotANumber", [](LayerCells& c) { c.header.bmin[0] = std::nanf(""); }},
+    {"BoundsOfAnotherPlace",
+     [](LayerCells& c) {
+         c.header.bmin[0] += 100.f;
+         c.header.bmax[0] += 100.f;
+     }},
+    {"BoundsFarAboveTheLevel",
+     [](LayerCells& c) {
+         c.header.bmin[1] += 1e6f;
+         c.header.bmax[1] += 1e6f;
+     }},
+    {"AnAreaTheVoxeliserNeverWrites", [](LayerCells& c) { c.areas[c.cells / 2] = 17; }},
+    // Every other cell walkable: more regions than a layer can number, so no polygons come of it.
+    {"MoreRegionsThanALayerCanHold",
+     [](LayerCells& c) {
+         const int w = c.header.width;
+         for (int i = 0; i < c.cells; ++i) {
+             c.areas[i] = ((i % w + i / w) % 2) ? DT_TILECACHE_WALKABLE_AREA : DT_TILECACHE_NULL_AREA;
+             c.cons[i] = 0;
+         }
+     }},
+};
+
+class NavLayerFileHostile : public NavLayerFileTest, public ::testing::WithParamInterface<HostileLayer> {};
+
+// A file of the right key, grid and hash whose layer no voxelising makes: never handed to Detour
+// (or, when Detour cannot make polygons of it, replaced), and the mesh is the fresh one.
+TEST_P(NavLayerFileHostile, IsRefusedAndTheLayersAreVoxelised) {
+    place(fileWithEditedLayer(key, GetParam().edit));
+    EXPECT_EQ(built(key, folder.path()), fresh);
+    EXPECT_TRUE(refusalLogged()) << (Log::lines().empty() ? "nothing logged" : Log::lines().back());
+    // Nor is it kept for the next build in the process.
+    std::filesystem::remove(path());
+    NavMesh again;
+    std::string error;
+    ASSERT_TRUE(again.build(key.vertices, key.triangles, key.settings, error, folder.path())) << error;
+    EXPECT_EQ(meshBytes(again), fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, NavLayerFileHostile, ::testing::ValuesIn(kHostileLayers),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(NavLayerFileTest, AFileCutShortAnywhereOrChangedAtAnyByteIsIgnored) {
     const std::vector<unsigned char> sound = fileOf(key, key);
