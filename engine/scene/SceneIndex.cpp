@@ -88,18 +88,20 @@ const SceneIndex::Entry* SceneIndex::entry(int index) const {
 void SceneIndex::install(SceneRegistry& registry, ErrorHandler onError) const {
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
         if (!entries_[i]) continue;
-        const Entry entry = *entries_[i];
-        registry.set(i, entry.name, [entry, onError](World& world, std::string& message) {
-            LoadError error;
-            auto scene = SceneFile::load(entry.path, entry.shownName, error, entry.prefabFolder);
-            if (!scene) {
-                message = error.message();
-                if (onError) onError(error);
-                return false;
-            }
-            SceneBuilder::buildScene(scene, world);
-            return true;
-        });
+        // Captured as a copy the loader owns and moves along (a const copy would be copied
+        // again at each move).
+        registry.set(i, entries_[i]->name,
+                     [entry = *entries_[i], onError](World& world, std::string& message) {
+                         LoadError error;
+                         auto scene = SceneFile::load(entry.path, entry.shownName, error, entry.prefabFolder);
+                         if (!scene) {
+                             message = error.message();
+                             if (onError) onError(error);
+                             return false;
+                         }
+                         SceneBuilder::buildScene(scene, world);
+                         return true;
+                     });
     }
 }
 
