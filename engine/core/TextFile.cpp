@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -40,15 +42,29 @@ size_t readInto(int fd, char* at, size_t size) {
     return got;
 }
 
+// Reads a regular file of at most maxSize bytes whole into a buffer of bytes (a string or a
+// vector). Opened without blocking: a named pipe would otherwise wait for a writer.
+template <class Buffer>
+TextFile::Outcome readRegular(const std::filesystem::path& path, Buffer& buffer, size_t maxSize) {
+    const OpenFile file(path, O_NONBLOCK);
+    if (!file.opened()) return errno == ENOENT ? TextFile::Outcome::Missing : TextFile::Outcome::CannotOpen;
+    struct stat info {};
+    if (::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return TextFile::Outcome::NotRegular;
+    if (static_cast<std::uint64_t>(info.st_size) > maxSize) return TextFile::Outcome::TooLarge;
+    buffer.resize(static_cast<size_t>(info.st_size));
+    const size_t got = readInto(file.fd(), reinterpret_cast<char*>(buffer.data()), buffer.size());
+    return got == buffer.size() ? TextFile::Outcome::Read : TextFile::Outcome::Short;
+}
+
 }  // namespace
 
 bool TextFile::read(const std::filesystem::path& path, std::string& text) {
-    const OpenFile file(path, O_NONBLOCK);  // only a regular file is read, and it never blocks
-    if (!file.opened()) return false;
-    struct stat info {};
-    if (::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    text.resize(static_cast<size_t>(info.st_size));
-    return readInto(file.fd(), text.data(), text.size()) == text.size();
+    return readRegular(path, text, std::numeric_limits<size_t>::max()) == Outcome::Read;
+}
+
+TextFile::Outcome TextFile::readBytes(const std::filesystem::path& path, std::vector<unsigned char>& bytes,
+                                      size_t maxSize) {
+    return readRegular(path, bytes, maxSize);
 }
 
 bool TextFile::readToEnd(const std::filesystem::path& path, std::string& text) {

@@ -1,15 +1,13 @@
 #include "engine/nav/NavLayerFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+
+#include "engine/core/TextFile.h"
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>
@@ -97,39 +95,28 @@ struct Key {
     }
 };
 
-// Reads a whole file (of at most kMaxFileSize bytes) with one read into out. False when it is not
-// there; problem says why when it is there but cannot be read.
+// Reads a whole file (of at most kMaxFileSize bytes) into out. False when it is not there;
+// problem says why when it is there but cannot be read.
 bool readWhole(const std::filesystem::path& path, std::vector<unsigned char>& out, std::string& problem) {
-    // Not blocking: opening a named pipe would otherwise wait for a writer (a regular file is
-    // read as ever).
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno != ENOENT) problem = std::string("cannot be opened: ") + std::strerror(errno);
-        return false;
+    switch (TextFile::readBytes(path, out, NavLayerFile::kMaxFileSize)) {
+        case TextFile::Outcome::Read:
+            return true;
+        case TextFile::Outcome::Missing:
+            break;
+        case TextFile::Outcome::CannotOpen:
+            problem = std::string("cannot be opened: ") + std::strerror(errno);
+            break;
+        case TextFile::Outcome::NotRegular:
+            problem = "is not a regular file";
+            break;
+        case TextFile::Outcome::TooLarge:
+            problem = "is too large";
+            break;
+        case TextFile::Outcome::Short:
+            problem = "cannot be read";
+            break;
     }
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (!ok) {
-        problem = "is not a regular file";
-    } else if (static_cast<std::uint64_t>(info.st_size) > NavLayerFile::kMaxFileSize) {
-        problem = "is too large";
-        ok = false;
-    } else {
-        out.resize(static_cast<size_t>(info.st_size));
-        size_t got = 0;
-        while (ok && got < out.size()) {
-            const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                problem = "cannot be read";
-                ok = false;
-            } else {
-                got += static_cast<size_t>(n);
-            }
-        }
-    }
-    ::close(fd);
-    return ok;
+    return false;
 }
 
 // Checks a file's bytes against the key and splits its payload into layers; the reason when not.

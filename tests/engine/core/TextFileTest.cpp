@@ -7,6 +7,7 @@
 #include <fstream>
 #include <future>
 #include <string>
+#include <vector>
 
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/TextFile.h"
@@ -62,6 +63,19 @@ TEST_F(TextFileTest, APipeIsRefusedWithoutWaitingForAWriter) {
     ASSERT_EQ(reading.wait_for(std::chrono::seconds(60)), std::future_status::ready)
         << "the read waits for someone to write into the pipe";
     EXPECT_FALSE(reading.get());
+}
+
+// Bytes read with a limit: a file of exactly the limit is read, one byte more is refused unread,
+// and each other way of not reading says which it was.
+TEST_F(TextFileTest, BytesAreReadUpToTheLimitAndEveryRefusalIsToldApart) {
+    const std::string path = write("layers", "0123456789");
+    std::vector<unsigned char> bytes;
+    EXPECT_EQ(TextFile::readBytes(path, bytes, 10), TextFile::Outcome::Read);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "0123456789");
+    EXPECT_EQ(TextFile::readBytes(path, bytes, 9), TextFile::Outcome::TooLarge);
+    EXPECT_EQ(TextFile::readBytes(folder.file("missing"), bytes), TextFile::Outcome::Missing);
+    EXPECT_EQ(TextFile::readBytes(folder.path(), bytes), TextFile::Outcome::NotRegular);
+    EXPECT_EQ(TextFile::readBytes(folder.path() / "layers" / "inside", bytes), TextFile::Outcome::CannotOpen);
 }
 
 }  // namespace
