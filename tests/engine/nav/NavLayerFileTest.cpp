@@ -37,8 +37,8 @@ struct Geometry {
     NavMeshSettings settings{0.4f, 1.8f, 0.4f, 45.f, 0.3f, 0.2f};
 };
 
-// A floor of 8 x 8 m with a wall across it that leaves a gap; wallX moves the wall.
-Geometry level(float wallX = -1.f) {
+// A floor of side x side m with a wall across it that leaves a gap; wallX moves the wall.
+Geometry level(float wallX = -1.f, float side = 8.f) {
     LevelBoxes boxes;
     auto add = [&boxes](Vec3 center, Vec3 size) {
         LevelBoxes::Corners corners;
@@ -48,7 +48,7 @@ Geometry level(float wallX = -1.f) {
         }
         boxes.add(corners, center);
     };
-    add({0, -0.1f, 0}, {8, 0.2f, 8});
+    add({0, -0.1f, 0}, {side, 0.2f, side});
     add({wallX, 1.5f, 0}, {5, 3, 0.3f});
     Geometry g;
     boxes.write(g.settings.cellSize, true, g.vertices, g.triangles);
@@ -127,6 +127,32 @@ TEST_F(NavLayerFileTest, AMatchingFileBuildsTheMeshFromItsLayers) {
     const std::vector<unsigned char> fromFile = built(key, folder.path());
     EXPECT_NE(fromFile, fresh);
     EXPECT_EQ(fromFile, built(moved, {}));
+}
+
+// A level cut into several tiles, some with a floor above another: every layer of its file is
+// the one its tile's place expects, so the file is used as it is.
+TEST_F(NavLayerFileTest, AMatchingFileOfALevelOfManyTilesIsUsed) {
+    Geometry large = level(-1.f, 40.f);
+    {
+        LevelBoxes boxes;
+        LevelBoxes::Corners corners;
+        for (int i = 0; i < 8; ++i)
+            corners[static_cast<size_t>(i)] =
+                Vec3(6.f, 2.9f, 6.f) +
+                Vec3(4.f, 0.2f, 4.f) * 0.5f *
+                    Vec3((i & 1) ? 1.f : -1.f, (i & 2) ? 1.f : -1.f, (i & 4) ? 1.f : -1.f);
+        boxes.add(corners, Vec3(6.f, 2.9f, 6.f));
+        boxes.write(large.settings.cellSize, true, large.vertices, large.triangles);
+    }
+    const std::vector<unsigned char> voxelised = built(large, {});
+    const std::filesystem::path largePath =
+        folder.path() / NavLayerFile::fileName(large.vertices, large.triangles, large.settings);
+    const std::vector<unsigned char> bytes = fileOf(large, large);
+    std::ofstream(largePath, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Log::clear();
+    EXPECT_EQ(built(large, folder.path()), voxelised);
+    EXPECT_TRUE(Log::lines().empty()) << Log::lines().front();
 }
 
 TEST_F(NavLayerFileTest, WithoutAFileOrAFolderTheLayersAreVoxelisedAndNothingIsLogged) {
