@@ -107,6 +107,13 @@ bool NavBake::write(const std::filesystem::path& folder, const std::vector<File>
         const std::filesystem::path path = folder / file.name;
         std::filesystem::path temporary = path;
         temporary += ".tmp";
+        // Whatever lies under the temporary name is gone first: a link there would be written
+        // through into the file it names.
+        std::filesystem::remove(temporary, failed);
+        if (failed) {
+            error = "cannot replace " + temporary.string() + ": " + failed.message();
+            return false;
+        }
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             out.write(reinterpret_cast<const char*>(file.bytes.data()),

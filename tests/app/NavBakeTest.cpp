@@ -103,6 +103,23 @@ TEST(NavBake, WritingRemovesOnlyTheLayerFilesABakeNames) {
         << joined(app::NavBake::differences(folder.path(), {}));
 }
 
+// A file left where the bake puts its temporary copy (a link to someone's file, say) is replaced,
+// never written through.
+TEST(NavBake, WritingNeverWritesThroughWhatLiesUnderItsTemporaryName) {
+    engine::TemporaryFolder folder("nw-navbake-tmp");
+    ASSERT_TRUE(folder.valid());
+    const app::NavBake::File file{"0123456789abcdef0123456789abcdef.navlayers", {1, 2, 3}, {4}};
+    writeText(folder.path() / "notes.txt", "the user's");
+    fs::create_symlink(folder.path() / "notes.txt", folder.path() / (file.name + ".tmp"));
+
+    std::vector<std::string> removed;
+    std::string error;
+    ASSERT_TRUE(app::NavBake::write(folder.path(), {file}, removed, error)) << error;
+    EXPECT_EQ(readText(folder.path() / "notes.txt"), "the user's");
+    EXPECT_FALSE(fs::is_symlink(folder.path() / file.name));
+    EXPECT_EQ(readText(folder.path() / file.name), std::string("\x01\x02\x03"));
+}
+
 // A copy of the content whose hospital floor is moved, with the shipped layer files beside it.
 class EditedContent : public ::testing::Test {
   protected:
