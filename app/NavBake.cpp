@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavLayerFile.h"
 #include "engine/nav/NavMeshTiles.h"
@@ -26,9 +26,10 @@ bool isLayerFile(const std::filesystem::directory_entry& entry) {
     return entry.is_regular_file() && engine::NavLayerFile::isFileName(entry.path().filename().string());
 }
 
-std::vector<unsigned char> readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// True when the file at path holds exactly these bytes.
+bool holds(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
+    std::vector<unsigned char> read;
+    return engine::TextFile::readBytes(path, read) == engine::TextFile::Outcome::Read && read == bytes;
 }
 
 // The layer file of the walkable geometry a scene has at a stage, added to files (or the scene
@@ -152,7 +153,7 @@ std::vector<std::string> NavBake::differences(const std::filesystem::path& folde
         std::error_code missing;
         if (!std::filesystem::is_regular_file(path, missing))
             lines.push_back(path.string() + " is missing");
-        else if (readBytes(path) != file.bytes)
+        else if (!holds(path, file.bytes))
             lines.push_back(path.string() + " differs from a fresh bake");
     }
     std::error_code failed;

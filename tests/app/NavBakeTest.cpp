@@ -120,6 +120,24 @@ TEST(NavBake, WritingNeverWritesThroughWhatLiesUnderItsTemporaryName) {
     EXPECT_EQ(readText(folder.path() / file.name), std::string("\x01\x02\x03"));
 }
 
+// A layer file whose bytes are not the bake's, one byte or its length off, is told apart.
+TEST(NavBake, AFileWithOtherBytesDiffersFromAFreshBake) {
+    engine::TemporaryFolder folder("nw-navbake-differs");
+    ASSERT_TRUE(folder.valid());
+    const app::NavBake::File file{"0123456789abcdef0123456789abcdef.navlayers", {1, 2, 3}, {4}};
+    std::vector<std::string> removed;
+    std::string error;
+    ASSERT_TRUE(app::NavBake::write(folder.path(), {file}, removed, error)) << error;
+    EXPECT_TRUE(app::NavBake::differences(folder.path(), {file}).empty());
+    const fs::path path = folder.path() / file.name;
+    for (const std::string& other : {std::string("\x01\x02\x04"), std::string("\x01\x02"), std::string()}) {
+        writeText(path, other);
+        EXPECT_EQ(app::NavBake::differences(folder.path(), {file}),
+                  std::vector<std::string>{path.string() + " differs from a fresh bake"})
+            << other.size() << " bytes";
+    }
+}
+
 // A copy of the content whose hospital floor is moved, with the shipped layer files beside it.
 class EditedContent : public ::testing::Test {
   protected:
