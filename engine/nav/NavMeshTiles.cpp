@@ -374,6 +374,16 @@ std::shared_ptr<const NavLayers> bakedLayers(const std::filesystem::path& folder
     return read.layers;
 }
 
+// Voxelises every tile of a laid-out level now; null and a reason when it cannot be.
+std::shared_ptr<const NavLayers> voxeliseLaidOut(const Layout& layout, const std::vector<float>& vertices,
+                                                 const std::vector<int>& triangles, std::string& error) {
+    PlainCompressor compressor;
+    auto layers =
+        buildLayers(compressor, layout.cfg, layout.grid, layout.bmin, layout.bmax, vertices, triangles);
+    if (!layers) error = "the walkable area could not be voxelised";
+    return layers;
+}
+
 }  // namespace
 
 std::shared_ptr<const NavLayers> NavMeshTiles::voxelise(const std::vector<float>& vertices,
@@ -381,11 +391,7 @@ std::shared_ptr<const NavLayers> NavMeshTiles::voxelise(const std::vector<float>
                                                         const NavMeshSettings& settings, std::string& error) {
     Layout layout;
     if (!layOut(vertices, triangles, settings, layout, error)) return nullptr;
-    PlainCompressor compressor;
-    auto layers =
-        buildLayers(compressor, layout.cfg, layout.grid, layout.bmin, layout.bmax, vertices, triangles);
-    if (!layers) error = "the walkable area could not be voxelised";
-    return layers;
+    return voxeliseLaidOut(layout, vertices, triangles, error);
 }
 
 bool NavMeshTiles::build(const std::vector<float>& vertices, const std::vector<int>& triangles,
@@ -409,13 +415,8 @@ bool NavMeshTiles::build(const std::vector<float>& vertices, const std::vector<i
         }
     }
     if (!layers) {
-        PlainCompressor compressor;
-        layers =
-            buildLayers(compressor, layout.cfg, layout.grid, layout.bmin, layout.bmax, vertices, triangles);
-        if (!layers) {
-            error = "the walkable area could not be voxelised";
-            return false;
-        }
+        layers = voxeliseLaidOut(layout, vertices, triangles, error);
+        if (!layers) return false;
         NavLayerCache::keep(vertices, triangles, settings, layers);
     }
     return buildFrom(*layers, layout, settings, error);
