@@ -64,7 +64,7 @@ engine::ScreenRect StoreNotice::rect(glm::ivec2 size) {
 
 void StoreNotice::draw(engine::HudRenderer& hud, glm::ivec2 size, int language) const {
     if (!shown_) return;
-    hud.drawText(std::string(text(language)), rect(size), textPixels(size), kTint, size);
+    hud.drawText(text(language), rect(size), textPixels(size), kTint, size);
 }
 
 }  // namespace app

@@ -167,7 +167,7 @@ void HudRenderer::drawLabel(const Label& label, const ScreenRect& rect, float sc
     quad({{x, y}, {x + size.x, y + size.y}}, t->texture, label.drawnColor());
 }
 
-void HudRenderer::drawText(const std::string& text, const ScreenRect& rect, int pixelSize, Color tint,
+void HudRenderer::drawText(std::string_view text, const ScreenRect& rect, int pixelSize, Color tint,
                            glm::ivec2 size) {
     begin(size);
     const TextTexture* t =

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -38,8 +39,7 @@ class HudRenderer {
     /// Draws every active canvas of the World over the bound framebuffer of the given size.
     void draw(const World& world, glm::ivec2 size);
     /// Draws one text centred in a screen rectangle (title cards).
-    void drawText(const std::string& text, const ScreenRect& rect, int pixelSize, Color tint,
-                  glm::ivec2 size);
+    void drawText(std::string_view text, const ScreenRect& rect, int pixelSize, Color tint, glm::ivec2 size);
     /// Draw calls of the last frame.
     int drawCalls() const { return drawCalls_; }
 

@@ -28,7 +28,7 @@ TextTextures::~TextTextures() {
     for (auto& [key, t] : cache_) glDeleteTextures(1, &t.texture);
 }
 
-const TextTexture* TextTextures::get(const std::string& text, int pixelSize, int wrapWidth,
+const TextTexture* TextTextures::get(std::string_view text, int pixelSize, int wrapWidth,
                                      TextAlignment alignment, uint64_t frame) {
     if (text.empty()) return nullptr;
     key_.clear();
@@ -46,7 +46,9 @@ const TextTexture* TextTextures::get(const std::string& text, int pixelSize, int
     TTF_Font* font = fonts_.at(pixelSize);
     if (!font) return nullptr;
     TTF_SetFontWrappedAlign(font, wrappedAlign(alignment));
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+    // The key ends with the text: its tail is the text, ended by a NUL as SDL_ttf wants it.
+    const char* terminated = key_.c_str() + (key_.size() - text.size());
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, terminated, SDL_Color{255, 255, 255, 255},
                                                            static_cast<Uint32>(std::max(wrapWidth, 0)));
     if (!rendered) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,7 +32,7 @@ class TextTextures {
     TextTextures& operator=(const TextTextures&) = delete;
 
     /// The texture of a text (null for an empty text or when the font fails).
-    const TextTexture* get(const std::string& text, int pixelSize, int wrapWidth, TextAlignment alignment,
+    const TextTexture* get(std::string_view text, int pixelSize, int wrapWidth, TextAlignment alignment,
                            uint64_t frame);
     /// Drops what was not used for a while (call once a frame).
     void collect(uint64_t frame);
