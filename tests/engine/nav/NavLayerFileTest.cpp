@@ -37,19 +37,21 @@ struct Geometry {
     NavMeshSettings settings{0.4f, 1.8f, 0.4f, 45.f, 0.3f, 0.2f};
 };
 
+// An axis-aligned box of this size around center.
+void addBox(LevelBoxes& boxes, Vec3 center, Vec3 size) {
+    LevelBoxes::Corners corners;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 sign((i & 1) ? 1.f : -1.f, (i & 2) ? 1.f : -1.f, (i & 4) ? 1.f : -1.f);
+        corners[static_cast<size_t>(i)] = center + size * 0.5f * sign;
+    }
+    boxes.add(corners, center);
+}
+
 // A floor of side x side m with a wall across it that leaves a gap; wallX moves the wall.
 Geometry level(float wallX = -1.f, float side = 8.f) {
     LevelBoxes boxes;
-    auto add = [&boxes](Vec3 center, Vec3 size) {
-        LevelBoxes::Corners corners;
-        for (int i = 0; i < 8; ++i) {
-            const Vec3 sign((i & 1) ? 1.f : -1.f, (i & 2) ? 1.f : -1.f, (i & 4) ? 1.f : -1.f);
-            corners[static_cast<size_t>(i)] = center + size * 0.5f * sign;
-        }
-        boxes.add(corners, center);
-    };
-    add({0, -0.1f, 0}, {side, 0.2f, side});
-    add({wallX, 1.5f, 0}, {5, 3, 0.3f});
+    addBox(boxes, {0, -0.1f, 0}, {side, 0.2f, side});
+    addBox(boxes, {wallX, 1.5f, 0}, {5, 3, 0.3f});
     Geometry g;
     boxes.write(g.settings.cellSize, true, g.vertices, g.triangles);
     return g;
@@ -75,6 +77,11 @@ std::vector<unsigned char> built(const Geometry& g, const std::filesystem::path&
     return mesh.ready() ? meshBytes(mesh) : std::vector<unsigned char>();
 }
 
+void writeBytes(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 std::vector<unsigned char> fileOf(const Geometry& key, const Geometry& layersFrom) {
     std::string error;
     const auto layers =
@@ -95,10 +102,7 @@ class NavLayerFileTest : public ::testing::Test {
     void TearDown() override { NavLayerCache::clear(); }
 
     // Puts bytes where the key's layers are looked for.
-    void place(const std::vector<unsigned char>& bytes) const {
-        std::ofstream out(path(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    void place(const std::vector<unsigned char>& bytes) const { writeBytes(path(), bytes); }
     std::filesystem::path path() const {
         return folder.path() / NavLayerFile::fileName(key.vertices, key.triangles, key.settings);
     }
@@ -135,21 +139,13 @@ TEST_F(NavLayerFileTest, AMatchingFileOfALevelOfManyTilesIsUsed) {
     Geometry large = level(-1.f, 40.f);
     {
         LevelBoxes boxes;
-        LevelBoxes::Corners corners;
-        for (int i = 0; i < 8; ++i)
-            corners[static_cast<size_t>(i)] =
-                Vec3(6.f, 2.9f, 6.f) +
-                Vec3(4.f, 0.2f, 4.f) * 0.5f *
-                    Vec3((i & 1) ? 1.f : -1.f, (i & 2) ? 1.f : -1.f, (i & 4) ? 1.f : -1.f);
-        boxes.add(corners, Vec3(6.f, 2.9f, 6.f));
+        addBox(boxes, {6.f, 2.9f, 6.f}, {4.f, 0.2f, 4.f});
         boxes.write(large.settings.cellSize, true, large.vertices, large.triangles);
     }
     const std::vector<unsigned char> voxelised = built(large, {});
     const std::filesystem::path largePath =
         folder.path() / NavLayerFile::fileName(large.vertices, large.triangles, large.settings);
-    const std::vector<unsigned char> bytes = fileOf(large, large);
-    std::ofstream(largePath, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    writeBytes(largePath, fileOf(large, large));
     Log::clear();
     EXPECT_EQ(built(large, folder.path()), voxelised);
     EXPECT_TRUE(Log::lines().empty()) << Log::lines().front();
