@@ -185,15 +185,12 @@ TEST(PrefsScratchTest, NeverSyncsYetKeepsItsValuesAcrossAReopen) {
 // make its file says so and reports its flush as failed, never as saved.
 TEST(PrefsScratchTest, AFaultWhileMakingTheFileIsNeverTakenForAStore) {
     FaultyVfs vfs;
-    struct Sweep {
-        FaultyVfs::Operation operation;
-        FaultyVfs::Fault fault;
-        bool lasting;
-    };
-    for (const Sweep& sweep : {Sweep{FaultyVfs::Operation::Write, FaultyVfs::Fault::IoError, false},
-                               Sweep{FaultyVfs::Operation::Write, FaultyVfs::Fault::DiskFull, false},
-                               Sweep{FaultyVfs::Operation::Lock, FaultyVfs::Fault::IoError, false},
-                               Sweep{FaultyVfs::Operation::Lock, FaultyVfs::Fault::Busy, true}}) {
+    for (const FaultCase& sweep :
+         {FaultCase{"WriteIoError", FaultyVfs::Operation::Write, FaultyVfs::Fault::IoError, false},
+          FaultCase{"WriteDiskFull", FaultyVfs::Operation::Write, FaultyVfs::Fault::DiskFull, false},
+          FaultCase{"LockIoError", FaultyVfs::Operation::Lock, FaultyVfs::Fault::IoError, false},
+          FaultCase{"LockHeldElsewhere", FaultyVfs::Operation::Lock, FaultyVfs::Fault::Busy, true}}) {
+        SCOPED_TRACE(sweep.name);
         int operations = 0;
         {
             engine::TemporaryFolder folder("nw-prefs-scratch");

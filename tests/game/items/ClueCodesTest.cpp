@@ -10,6 +10,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -25,10 +26,11 @@ struct Date {
 };
 
 // The dates of a profile body in the order they appear, written YYYY-MM-DD in every language.
-std::vector<Date> datesIn(const std::string& text) {
+std::vector<Date> datesIn(std::string_view text) {
     static const std::regex iso(R"((\d{4})-(\d{2})-(\d{2}))");
     std::vector<Date> dates;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), iso); it != std::sregex_iterator(); ++it)
+    for (auto it = std::cregex_iterator(text.data(), text.data() + text.size(), iso);
+         it != std::cregex_iterator(); ++it)
         dates.push_back({(*it)[1], (*it)[2], (*it)[3]});
     return dates;
 }
@@ -73,7 +75,7 @@ const Clue* clueOfLocker(const std::string& id) {
 }
 
 std::string codeOf(const Clue& c) {
-    return c.code(datesIn(std::string(Texts::ProfileBodies[c.profile].forms[0])));
+    return c.code(datesIn(Texts::ProfileBodies[c.profile].forms[0]));
 }
 
 std::string codeOfGate(int gate) {
@@ -81,8 +83,8 @@ std::string codeOfGate(int gate) {
 }
 
 // The person's name as the profile title gives it, without the label and the doctor's title.
-std::string nameIn(const std::string& title) {
-    std::string name = title;
+std::string nameIn(std::string_view title) {
+    std::string name(title);
     for (const char* colon : {"：", ": "}) {
         const size_t at = name.find(colon);
         if (at != std::string::npos) name = name.substr(at + std::string(colon).size());
@@ -96,11 +98,11 @@ std::string nameIn(const std::string& title) {
 
 TEST(ClueCodes, EveryLanguageGivesTheSameDates) {
     for (int page = 0; page < 4; ++page) {
-        const std::vector<Date> english = datesIn(std::string(Texts::ProfileBodies[page].forms[0]));
+        const std::vector<Date> english = datesIn(Texts::ProfileBodies[page].forms[0]);
         EXPECT_FALSE(english.empty()) << "profile " << page << " has no date of birth";
         for (int language = 1; language < 5; ++language) {
             const std::vector<Date> other =
-                datesIn(std::string(Texts::ProfileBodies[page].forms[static_cast<size_t>(language)]));
+                datesIn(Texts::ProfileBodies[page].forms[static_cast<size_t>(language)]);
             ASSERT_EQ(other.size(), english.size()) << "profile " << page << ", language " << language;
             for (size_t i = 0; i < english.size(); ++i) {
                 EXPECT_EQ(other[i].year + other[i].month + other[i].day,
@@ -115,7 +117,7 @@ TEST(ClueCodes, EachNoteNamesThePersonOfItsProfileInEveryLanguage) {
     for (const Clue& clue : clues()) {
         for (int language = 0; language < 5; ++language) {
             const auto l = static_cast<size_t>(language);
-            const std::string name = nameIn(std::string(Texts::ProfileTitles[clue.profile].forms[l]));
+            const std::string name = nameIn(Texts::ProfileTitles[clue.profile].forms[l]);
             EXPECT_NE(Texts::ClueNotes[clue.note].forms[l].find(name), std::string::npos)
                 << "note " << clue.note << " in language " << language << " does not name " << name;
         }
@@ -129,10 +131,10 @@ TEST(ClueCodes, TheHintsThatGiveDigitsAgreeWithTheCodes) {
         EXPECT_NE(form.find(orlenby.substr(0, 2)), std::string::npos) << form;
     // Vessaly's birthday reads the same day-first or month-first, so "the first two digits of
     // her birthday" cannot be read two ways.
-    const Date vessaly = datesIn(std::string(Texts::ProfileBodies[0].forms[0])).at(0);
+    const Date vessaly = datesIn(Texts::ProfileBodies[0].forms[0]).at(0);
     EXPECT_EQ(vessaly.month, vessaly.day);
     // Prenwick's page gives his own date, his daughter's and his wife's.
-    EXPECT_EQ(datesIn(std::string(Texts::ProfileBodies[2].forms[0])).size(), 3u);
+    EXPECT_EQ(datesIn(Texts::ProfileBodies[2].forms[0]).size(), 3u);
 }
 
 /// A padlock as a shipped scene file sets it up (defaults where a field is not given).
