@@ -1,0 +1,77 @@
+#pragma once
+// A few threads that share out the chunks of one job at a time with the thread that asks, so
+// that a service can spread independent work (collision pairs, agents' paths) over spare cores.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+/// Runs a job, cut into chunks, on its worker threads and the calling thread together, and
+/// returns once every chunk has run. The chunks of a job must not depend on one another: which
+/// thread runs a chunk, and when, is not fixed, so a job whose chunks only write their own items
+/// ends the same however it was shared out. A job asked for while another runs (from another
+/// thread, or from inside a chunk) runs on the asking thread alone, chunk after chunk. Chunks
+/// must not throw. Between jobs the workers wait a moment spinning, then sleep.
+class WorkerPool {
+  public:
+    /// `workers` threads besides the caller's; 0 runs every job on the caller.
+    explicit WorkerPool(unsigned workers);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    /// The pool the engine's services share: one worker per spare core, at most kMaxSharedWorkers,
+    /// started at the first call.
+    static WorkerPool& shared();
+    static constexpr unsigned kMaxSharedWorkers = 3;
+
+    unsigned workers() const { return static_cast<unsigned>(threads_.size()); }
+
+    /// Calls body(begin, end) for the runs [0, chunk), [chunk, 2 chunk) ... that cover [0, count).
+    template <class Body>
+    void forEachChunk(std::size_t count, std::size_t chunk, Body&& body) {
+        using B = std::remove_reference_t<Body>;
+        run(
+            count, chunk == 0 ? 1 : chunk,
+            [](void* b, std::size_t begin, std::size_t end) { (*static_cast<B*>(b))(begin, end); },
+            const_cast<void*>(static_cast<const void*>(&body)));
+    }
+
+  private:
+    using ChunkFn = void (*)(void* body, std::size_t begin, std::size_t end);
+
+    void run(std::size_t count, std::size_t chunk, ChunkFn fn, void* body);
+    static void runAlone(std::size_t count, std::size_t chunk, ChunkFn fn, void* body);
+    void workerLoop();
+    bool waitForJob(std::uint32_t& seen);
+    void sleepUntilJob(std::uint32_t seen);
+    void wakeSleepers();
+    void runChunks();
+    bool claim(std::uint64_t& claimed);
+
+    std::vector<std::thread> threads_;
+    std::mutex asking_;  ///< held by the caller whose job the workers share
+    // The job: written by its caller before the job is published, read by a thread only after
+    // it claimed one of the job's chunks (which the caller waits for before the next job).
+    ChunkFn fn_ = nullptr;
+    void* body_ = nullptr;
+    std::size_t count_ = 0, chunk_ = 1;
+    /// The job's number (high half) and its next chunk (low half): a thread claims a chunk by
+    /// moving it on, which fails once the job is done or another has replaced it.
+    std::atomic<std::uint64_t> next_{0};
+    std::atomic<std::uint32_t> done_{0};        ///< chunks of the current job that have run
+    std::atomic<std::uint32_t> generation_{0};  ///< moves on with each job; the workers watch it
+    std::atomic<int> sleeping_{0};              ///< workers asleep, or about to be, on `wake_`
+    std::mutex sleepMutex_;
+    std::condition_variable wake_;
+    std::atomic<bool> stopping_{false};
+};
+
+}  // namespace engine
