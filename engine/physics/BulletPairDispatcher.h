@@ -20,8 +20,9 @@ class BulletPairDispatcher : public btCollisionDispatcher {
 
     /// The pool the pairs share (default: WorkerPool::shared(), taken at the first large step).
     void setWorkerPool(WorkerPool& pool) { pool_ = &pool; }
-    /// Fewer overlapping pairs than this run Bullet's own loop (sharing them costs more than it saves).
-    static constexpr int kMinParallelPairs = 96;
+    /// Fewer overlapping pairs than this run Bullet's own loop: spheres resting on boxes broke even
+    /// at about 30 to 40 pairs on four threads and ran a quarter faster at 80.
+    static constexpr int kMinParallelPairs = 64;
     /// Pairs one chunk of the pool's job runs.
     static constexpr int kPairsPerChunk = 16;
 

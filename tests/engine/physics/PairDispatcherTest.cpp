@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <random>
@@ -173,12 +174,16 @@ class Scene {
             }
         }
         trace.frameEnds.push_back(trace.bits.size());
+        // Within a step the events follow the colliders' addresses, which differ between the two
+        // runs; everything else about their order follows the manifolds compared above.
+        const auto first = static_cast<long>(trace.events.size());
         for (auto* r : recorders) {
             if (!r) continue;
             for (const std::string& e : r->events)
                 trace.events.push_back(std::to_string(frame) + " " + r->gameObject().name() + " " + e);
             r->events.clear();
         }
+        std::sort(trace.events.begin() + first, trace.events.end());
     }
 
     engine::World world;
