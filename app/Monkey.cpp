@@ -15,13 +15,13 @@
 #include "engine/scene/WorldFactory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "game/state/Keys.h"
+#include "game/state/StoryData.h"
 
 namespace app {
 
 namespace {
 
-constexpr const char* kStageKey = "Progressing";
-constexpr int kLastStage = 12;
 const engine::Vec2 kScreen{1920.f, 1080.f};
 constexpr float kReach = 1.5f;  // metres from an object the monkey steps to, as a player stands
 // Keys a player's keyboard or a phone's buttons send.
@@ -103,15 +103,15 @@ void Monkey::checkState() {
         lastScene_ = scene;
         report("scene " + std::to_string(scene));
     }
-    if (scene < 0 || scene > kLastStage || !world_->scenes().has(scene))
+    if (scene < 0 || scene > game::StoryData::kLastStep || !world_->scenes().has(scene))
         fail("the game is in scene " + std::to_string(scene) + ", which is not in the build");
     // The game stores only stages it can set.
-    const int stage = prefs_.getInt(kStageKey, 0);
+    const int stage = prefs_.getInt(game::Keys::Progressing, 0);
     if (stage != lastStage_) {
         lastStage_ = stage;
         report("stage " + std::to_string(stage));
     }
-    if (stage < 0 || stage > kLastStage) fail("the stored stage is " + std::to_string(stage));
+    if (stage < 0 || stage > game::StoryData::kLastStep) fail("the stored stage is " + std::to_string(stage));
 }
 
 // ---------------------------------------------------------------- the actions

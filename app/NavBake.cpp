@@ -14,12 +14,12 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneIndex.h"
 #include "engine/scene/WorldFactory.h"
+#include "game/state/Keys.h"
+#include "game/state/StoryData.h"
 
 namespace app {
 
 namespace {
-
-constexpr const char* kStageKey = "Progressing";
 
 // A file a bake wrote: one named as the bake names them (any other file is someone else's).
 bool isLayerFile(const std::filesystem::directory_entry& entry) {
@@ -37,7 +37,7 @@ bool holds(const std::filesystem::path& path, const std::vector<unsigned char>& 
 bool bakeScene(const engine::SceneIndex& index, int scene, int stage, std::vector<NavBake::File>& files,
                std::string& error) {
     std::unique_ptr<engine::Prefs> prefs = engine::Prefs::inMemory();
-    prefs->setInt(kStageKey, stage);
+    prefs->setInt(game::Keys::Progressing, stage);
     std::string fault;
     std::unique_ptr<engine::World> world = engine::WorldFactory::create(
         prefs.get(), index, [&fault](const engine::LoadError& e) { fault = e.message(); });
@@ -88,7 +88,7 @@ bool NavBake::bake(const std::string& indexPath, std::vector<File>& files, std::
     files.clear();
     for (int scene = 0; scene < engine::SceneRegistry::kSceneCount; ++scene) {
         if (!index.entry(scene)) continue;
-        for (int stage = 0; stage < kStages; ++stage)
+        for (int stage = 0; stage <= game::StoryData::kLastStep; ++stage)
             if (!bakeScene(index, scene, stage, files, error)) return false;
     }
     std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.name < b.name; });

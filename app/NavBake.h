@@ -31,9 +31,6 @@ class NavBake {
     /// The folder the game reads the layers of an index's scenes from; empty when the index
     /// cannot be read (error says why).
     static std::filesystem::path folderOf(const std::string& indexPath, std::string& error);
-
-    /// The progress stages a scene is loaded at (what is active may follow the stage).
-    static constexpr int kStages = 13;
 };
 
 }  // namespace app

@@ -18,12 +18,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/state/Keys.h"
 
 namespace app {
 
 namespace {
 
-constexpr const char* kStageKey = "Progressing";
 constexpr float kTeleportDistance = 1.5f;  // metres between the player and what it is sent to
 constexpr int kNoFrames = 600;             // frames of a run without a script or --frames
 constexpr double kMostWaitFrames = 1e7;    // about 46 hours at 60 frames a second
@@ -83,7 +83,7 @@ bool Runner::stopped() {
 }
 
 int Runner::stageStored() const {
-    return prefs_->getInt(kStageKey, 0);
+    return prefs_->getInt(game::Keys::Progressing, 0);
 }
 
 int Runner::openStore() {
@@ -126,7 +126,7 @@ int Runner::setUp() {
     });
     createWorld();
     for (const ScriptCommand& c : preludeCommands_) writePref(c);
-    if (prefs_->hasKey(kStageKey)) {
+    if (prefs_->hasKey(game::Keys::Progressing)) {
         stage_ = stageStored();
         event("stage " + std::to_string(*stage_));
     }
@@ -225,7 +225,7 @@ Runner::Outcome Runner::expectField(const ScriptCommand& c) {
 
 void Runner::afterFrame() {
     if (frameListener_) frameListener_(*world_);
-    if (!prefs_->hasKey(kStageKey)) return;
+    if (!prefs_->hasKey(game::Keys::Progressing)) return;
     const int now = stageStored();
     if (stage_ != now) {
         stage_ = now;

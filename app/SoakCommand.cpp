@@ -21,6 +21,8 @@
 #include "engine/core/TemporaryFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneIndex.h"
+#include "game/state/Keys.h"
+#include "game/state/StoryData.h"
 
 namespace app {
 
@@ -86,7 +88,8 @@ std::string checkStore(const std::string& store) {
     std::string error;
     if (!engine::Prefs::read(store, entries, error)) return "the store does not reopen: " + error;
     for (const engine::PrefsEntry& e : entries)
-        if (e.key == "Progressing" && (e.value.intValue < 0 || e.value.intValue > 12))
+        if (e.key == game::Keys::Progressing &&
+            (e.value.intValue < 0 || e.value.intValue > game::StoryData::kLastStep))
             return "the store holds stage " + std::to_string(e.value.intValue);
     return {};
 }

@@ -10,7 +10,9 @@ namespace game {
 class StoryData : public engine::Component {
     NW_COMPONENT(StoryData)
   public:
-    /// The story step, 0 to 12; components raise it or set it.
+    /// The last story step: the steps, and the stages stored, run from 0 to this.
+    static constexpr int kLastStep = 12;
+    /// The story step, 0 to kLastStep; components raise it or set it.
     static inline engine::ClassField<int> Story{0};
 
     /// Loads the story step in the first creation step, so every second step sees it.
