@@ -210,7 +210,7 @@ TEST(PairDispatcherTest, PairsSharedOutOverWorkersEndAsBulletsOwnLoopEndsThem) {
     const Trace bullet = Scene(alone).play();
     const Trace shared = Scene(three).play();
     EXPECT_EQ(bullet.sharedPairs, 0) << "a pool without workers keeps Bullet's own loop";
-    EXPECT_GT(shared.sharedPairs, 20000) << "most pairs of the busy frames ran on the pool";
+    EXPECT_GT(shared.sharedPairs, 20000) << "most pairs of the busy frames had their query on the pool";
     EXPECT_EQ(firstDifferentFrame(bullet, shared), static_cast<size_t>(kFrames))
         << "first frame that differs";
     EXPECT_EQ(bullet.events, shared.events);
