@@ -1,9 +1,10 @@
-// The collision pairs of a step shared out over worker threads end exactly as Bullet's own loop
-// ends them: the same seeded scene, played once on a pool without workers (Bullet's loop) and
-// once on a pool of three, must give the same bits in every pose, velocity, manifold and contact
-// point, and the same contact events in the same order, frame after frame. The scene passes
-// through every case that keeps pairs off the pool: few pairs, new pairs, compound bodies,
-// triggers, sleeping bodies, a contact callback set, colliders disabled and bodies destroyed.
+// The collision pairs of a step, with their distance queries shared out over worker threads, end
+// exactly as Bullet's own loop ends them: the same seeded scene, played once on a pool without
+// workers (Bullet's loop) and once on a pool of three, must give the same bits in every pose,
+// velocity, manifold (in the same order) and contact point, and the same contact events, frame
+// after frame. The scene passes through every case that keeps pairs off the pool: few pairs, new
+// pairs, compound bodies, capsules against capsules and spheres, spheres against spheres, a
+// contact callback set, colliders disabled and bodies destroyed, and triggers and sleeping bodies.
 
 #include <gtest/gtest.h>
 
