@@ -22,7 +22,10 @@ class BulletPairDispatcher : public btCollisionDispatcher {
 
     /// The pool the queries share (default: WorkerPool::shared(), taken at the first large step).
     void setWorkerPool(WorkerPool& pool) { pool_ = &pool; }
-    /// Steps with fewer overlapping pairs than this run Bullet's own loop.
+    /// Steps with fewer overlapping pairs than this run Bullet's own loop. On four threads, spheres
+    /// rolling on boxes saved 1 to 2 us of a 37 us step at 22 pairs, 3 to 5 of 57 at 41 and 8 to 12
+    /// of 99 at 81; below this the gain is too small to wake the pool's threads for, which then
+    /// spin a while (the shipped scenes, with a few bodies, stay on Bullet's loop).
     static constexpr int kMinParallelPairs = 64;
     /// Queries one chunk of the pool's job runs.
     static constexpr int kPairsPerChunk = 8;
