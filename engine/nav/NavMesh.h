@@ -1,8 +1,8 @@
 #pragma once
 // A navigation mesh built with Recast from triangles, and path queries on it with Detour.
 
-#include <array>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/nav/NavMeshQuery.h"
 
 class dtNavMeshQuery;
 class dtQueryFilter;
@@ -34,25 +35,9 @@ inline float flatDistance(const Vec3& a, const Vec3& b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z));  // std::hypot is slow
 }
 
-/// A point on the mesh and the polygon it lies in.
-struct MeshPoint {
-    unsigned int polygon = 0;
-    Vec3 position{0.f};
-};
-
-/// A path of polygons from a mesh point towards a goal. The polygons live in the mesh's scratch
-/// buffer and are valid until its next query.
-struct PolygonPath {
-    const unsigned int* polygons = nullptr;
-    int count = 0;
-    /// Where the path ends: the goal, or the reachable point nearest to it.
-    Vec3 end{0.f};
-    /// True when the path reaches the goal's polygon.
-    bool complete = false;
-};
-
-/// One built mesh (in tiles, which obstacles can cut) and its query object. Queries reuse fixed
-/// buffers: none allocates.
+/// One built mesh (in tiles, which obstacles can cut) and its query objects: the one its own
+/// queries use, and lanes, each for one thread at a time, for work shared over threads. Queries
+/// reuse fixed buffers: none allocates.
 class NavMesh {
   public:
     NavMesh();
@@ -67,7 +52,7 @@ class NavMesh {
                const NavMeshSettings& settings, std::string& error,
                const std::filesystem::path& layerFolder = {});
     /// True once a mesh was built.
-    bool ready() const { return query_ != nullptr; }
+    bool ready() const { return built_; }
     /// The closest point on the mesh within a few metres of a point, if any.
     std::optional<Vec3> nearestPoint(const Vec3& point) const;
     /// The closest mesh point and its polygon within a few metres of a point, if any.
@@ -90,24 +75,32 @@ class NavMesh {
 
     /// Detour's query object and filter underneath (for the agents' corridors, and for benchmarks
     /// that compare against Detour itself).
-    dtNavMeshQuery* detourQuery() const { return query_.get(); }
+    dtNavMeshQuery* detourQuery() const { return built_ ? query_.detour() : nullptr; }
     const dtQueryFilter& detourFilter() const { return *filter_; }
+    /// The query object the mesh's own queries use (on the thread that owns the mesh).
+    const NavMeshQuery& query() const { return query_; }
+
+    /// Keeps `count` more query objects on this mesh, made now when it is built and else by the
+    /// next build, so that no frame has to make one.
+    void setLanes(std::size_t count);
+    /// The query objects for work shared over threads (none before a build): a job gives each
+    /// of its threads, or each of its chunks, a lane of its own.
+    std::size_t lanes() const { return built_ ? lanes_.size() : 0; }
+    const NavMeshQuery& lane(std::size_t index) const { return *lanes_[index]; }
 
     /// Longest path, in polygons, that a query follows.
-    static constexpr int kMaxPathPolygons = 256;
+    static constexpr int kMaxPathPolygons = NavMeshQuery::kMaxPathPolygons;
     /// Most corners a path has.
-    static constexpr int kMaxCorners = 64;
+    static constexpr int kMaxCorners = NavMeshQuery::kMaxCorners;
 
   private:
-    struct QueryDeleter {
-        void operator()(dtNavMeshQuery* query) const;
-    };
+    bool attachLanes();
+
     std::unique_ptr<NavMeshTiles> tiles_;
-    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
     std::unique_ptr<dtQueryFilter> filter_;
-    // Scratch buffers of the queries.
-    mutable std::array<unsigned int, kMaxPathPolygons> polygons_{};
-    mutable std::array<float, kMaxCorners * 3> straight_{};
+    NavMeshQuery query_;
+    std::vector<std::unique_ptr<NavMeshQuery>> lanes_;
+    bool built_ = false;
 };
 
 }  // namespace engine

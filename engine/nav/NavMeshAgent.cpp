@@ -42,17 +42,6 @@ constexpr float kSlideReach = 0.05f;
 // The object moved by more than this since the agent placed it: it was moved by hand.
 constexpr float kMovedByHand = 1e-3f;
 
-// Scratch buffers of the corner queries (everything runs on the main thread).
-struct CornerScratch {
-    std::array<float, NavMesh::kMaxCorners * 3> points{};
-    std::array<unsigned char, NavMesh::kMaxCorners> flags{};
-    std::array<dtPolyRef, NavMesh::kMaxCorners> polygons{};
-};
-CornerScratch& cornerScratch() {
-    static CornerScratch scratch;
-    return scratch;
-}
-
 Vec3 toVec(const float* p) {
     return {p[0], p[1], p[2]};
 }
@@ -113,10 +102,30 @@ bool NavMeshAgent::warp(const Vec3& position) {
 
 void NavMeshAgent::advance(const NavMesh& mesh, float dt, AgentAvoidance& avoidance,
                            std::span<NavMeshAgent* const> others) {
+    if (keepWayUpToDate(mesh.query(), dt)) walk(mesh, dt, avoidance, others);
+}
+
+bool NavMeshAgent::keepWayUpToDate(const NavMeshQuery& query, float dt) {
     sincePlan_ += std::max(dt, 0.f);
-    if (!followObject(mesh) || !keepCorridorValid(mesh)) return;
-    if (pending_) updatePath(mesh);
-    if (cornersStale_ && !corners_.empty()) refreshCorners(mesh);
+    if (!followObject(query) || !keepCorridorValid(query)) return false;
+    if (pending_) updatePath(query);
+    if (cornersStale_ && !corners_.empty()) refreshCorners(query);
+    return true;
+}
+
+bool NavMeshAgent::upkeepKeepsItsPlace() const {
+    return onMesh_ && !movedByHand(transform().position()) &&
+           corridorCheckedAt_ == navigation_->meshChanges();
+}
+
+bool NavMeshAgent::belowAnAgent() const {
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (t->gameObject().getComponent<NavMeshAgent>()) return true;
+    return false;
+}
+
+void NavMeshAgent::walk(const NavMesh& mesh, float dt, AgentAvoidance& avoidance,
+                        std::span<NavMeshAgent* const> others) {
     if (isStopped || corners_.size() < 2 || !(dt > 0.f)) {
         velocity_ = Vec3(0.f);
         currentSpeed_ = isStopped ? 0.f : currentSpeed_;
@@ -167,10 +176,10 @@ void NavMeshAgent::nudge(const NavMesh& mesh, const Vec3& offset) {
 
 // Puts the agent on the mesh where its object is, the first time and whenever the object
 // was moved by something else. False while the object is off the mesh.
-bool NavMeshAgent::followObject(const NavMesh& mesh) {
+bool NavMeshAgent::followObject(const NavMeshQuery& query) {
     const Vec3 object = transform().position();
-    if (onMesh_ && glm::length(object - placedObject_) <= kMovedByHand) return true;
-    auto point = mesh.locate(object - Vec3(0.f, baseOffset, 0.f));
+    if (onMesh_ && !movedByHand(object)) return true;
+    auto point = query.locate(object - Vec3(0.f, baseOffset, 0.f));
     onMesh_ = point.has_value();
     if (!onMesh_) return false;
     position_ = point->position;
@@ -183,19 +192,19 @@ bool NavMeshAgent::followObject(const NavMesh& mesh) {
 // A corridor whose polygons are gone (a rebuilt tile, a new obstacle) is planned afresh; an agent
 // whose own polygon is gone is put back on the mesh first. False while it cannot be.
 // Polygons go only when the mesh changes, so the corridor is checked once after each change.
-bool NavMeshAgent::keepCorridorValid(const NavMesh& mesh) {
+bool NavMeshAgent::keepCorridorValid(const NavMeshQuery& query) {
     const std::uint64_t changes = navigation_->meshChanges();
     if (corridorCheckedAt_ == changes) return true;
-    dtNavMeshQuery* query = mesh.detourQuery();
-    const dtQueryFilter* filter = &mesh.detourFilter();
-    if (!query->isValidPolyRef(corridor_->getFirstPoly(), filter)) {
-        auto point = mesh.locate(position_);
+    dtNavMeshQuery* detour = query.detour();
+    const dtQueryFilter* filter = &query.filter();
+    if (!detour->isValidPolyRef(corridor_->getFirstPoly(), filter)) {
+        auto point = query.locate(position_);
         if (!point) return false;
         position_ = point->position;
         corridor_->reset(point->polygon, &position_.x);
         if (hasDestination_) pending_ = true;
         sincePlan_ = kReplanInterval;
-    } else if (hasDestination_ && !corridor_->isValid(corridor_->getPathCount(), query, filter)) {
+    } else if (hasDestination_ && !corridor_->isValid(corridor_->getPathCount(), detour, filter)) {
         pending_ = true;
         sincePlan_ = kReplanInterval;
     }
@@ -206,28 +215,28 @@ bool NavMeshAgent::keepCorridorValid(const NavMesh& mesh) {
 // A destination near the planned one slides the corridor's end; anything else plans anew.
 // Near means within kReplanDistance, or within kReplanShare of the way still to go when the
 // slide gets all the way there: a far target moving a little changes the best path little.
-void NavMeshAgent::updatePath(const NavMesh& mesh) {
+void NavMeshAgent::updatePath(const NavMeshQuery& query) {
     const float moved = glm::length(destination_ - plannedTarget_);
     const bool near = moved <= kReplanDistance;
     const bool nearForTheWay =
         status_ == NavMeshPathStatus::Complete && moved <= kReplanShare * remainingDistance_;
     const bool slide = status_ != NavMeshPathStatus::Invalid && corridor_->getPathCount() > 0 &&
                        !corners_.empty() && sincePlan_ < kReplanInterval && (near || nearForTheWay);
-    if (slide && corridor_->moveTargetPosition(&destination_.x, mesh.detourQuery(), &mesh.detourFilter()) &&
+    if (slide && corridor_->moveTargetPosition(&destination_.x, query.detour(), &query.filter()) &&
         (near || flatDistance(toVec(corridor_->getTarget()), destination_) <= kSlideReach)) {
         pending_ = false;
         cornersStale_ = true;
         return;
     }
-    plan(mesh);
+    plan(query);
 }
 
-void NavMeshAgent::plan(const NavMesh& mesh) {
+void NavMeshAgent::plan(const NavMeshQuery& query) {
     pending_ = false;
     sincePlan_ = 0.f;
     plannedTarget_ = destination_;
     ++plans_;
-    auto path = mesh.findPolygons({corridor_->getFirstPoly(), position_}, destination_);
+    auto path = query.findPolygons({corridor_->getFirstPoly(), position_}, destination_);
     if (!path) {
         corners_.clear();
         corridor_->reset(corridor_->getFirstPoly(), &position_.x);
@@ -237,20 +246,18 @@ void NavMeshAgent::plan(const NavMesh& mesh) {
     }
     corridor_->setCorridor(&path->end.x, path->polygons, path->count);
     status_ = path->complete ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
-    refreshCorners(mesh);
+    refreshCorners(query);
 }
 
 // corners_ = the agent's point, then the corners of the corridor's straightened path.
-void NavMeshAgent::refreshCorners(const NavMesh& mesh) {
-    CornerScratch& s = cornerScratch();
-    const int count = corridor_->findCorners(s.points.data(), s.flags.data(), s.polygons.data(),
-                                             NavMesh::kMaxCorners, mesh.detourQuery(), &mesh.detourFilter());
+void NavMeshAgent::refreshCorners(const NavMeshQuery& query) {
+    const CornerList found = query.findCorners(*corridor_);
+    const int count = found.count;
     corners_.clear();
     corners_.push_back(position_);
-    for (int i = 0; i < count; ++i) corners_.push_back(toVec(&s.points[static_cast<size_t>(i * 3)]));
+    for (int i = 0; i < count; ++i) corners_.push_back(toVec(&found.points[i * 3]));
     // A path longer than the corner buffer: the rest is counted as the straight line to its end.
-    const bool cut =
-        count == NavMesh::kMaxCorners && !(s.flags[static_cast<size_t>(count - 1)] & DT_STRAIGHTPATH_END);
+    const bool cut = count == NavMesh::kMaxCorners && !(found.flags[count - 1] & DT_STRAIGHTPATH_END);
     beyondCorners_ = cut ? glm::length(toVec(corridor_->getTarget()) - corners_.back()) : 0.f;
     remainingDistance_ = pathLength();
     cornersStale_ = false;
@@ -327,6 +334,10 @@ float NavMeshAgent::pathLength() const {
     float length = beyondCorners_;
     for (size_t i = 1; i < corners_.size(); ++i) length += glm::length(corners_[i] - corners_[i - 1]);
     return length;
+}
+
+bool NavMeshAgent::movedByHand(const Vec3& object) const {
+    return !(glm::length(object - placedObject_) <= kMovedByHand);  // NaN reads as moved
 }
 
 void NavMeshAgent::placeObject() {

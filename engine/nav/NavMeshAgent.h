@@ -16,6 +16,7 @@ namespace engine {
 
 class AgentAvoidance;
 class NavMesh;
+class NavMeshQuery;
 class Navigation;
 
 /// How far the agent's path leads.
@@ -78,6 +79,8 @@ class NavMeshAgent : public Component {
     NavMeshPathStatus pathStatus() const { return status_; }
     /// True while the agent has a path (also once arrived, until a new destination).
     bool hasPath() const { return !corners_.empty(); }
+    /// The path still ahead: where the agent stands, then the corners it walks to.
+    std::span<const Vec3> corners() const { return corners_; }
     /// Velocity of the last frame's walk.
     Vec3 velocity() const { return velocity_; }
     /// True once the agent stands on the mesh.
@@ -95,18 +98,33 @@ class NavMeshAgent : public Component {
   private:
     friend class Navigation;
     friend class AgentAvoidance;
-    /// One frame of walking on the mesh; the others are the agents it keeps clear of.
+    /// One frame of walking on the mesh; the others are the agents it keeps clear of. The way's
+    /// upkeep, then the walk.
     void advance(const NavMesh& mesh, float dt, AgentAvoidance& avoidance,
                  std::span<NavMeshAgent* const> others);
+    /// The first step of advance: puts the agent back on the mesh when its object was moved or the
+    /// mesh changed, plans or slides a pending path and looks its corners up again. Reads this
+    /// agent, its object's transform and the mesh (through the query given) and writes this agent
+    /// alone. False while the agent is off the mesh (it then does not walk).
+    bool keepWayUpToDate(const NavMeshQuery& query, float dt);
+    /// The second step of advance: steers clear of the others, walks and places the object.
+    void walk(const NavMesh& mesh, float dt, AgentAvoidance& avoidance,
+              std::span<NavMeshAgent* const> others);
+    /// True when keepWayUpToDate() would leave where the agent stands (and whether it is on the
+    /// mesh) as they are: it stands on the mesh where it last placed its object, and its corridor
+    /// was checked since the mesh last changed.
+    bool upkeepKeepsItsPlace() const;
+    /// True when an object above this agent's own carries an agent (whose walk moves this one).
+    bool belowAnAgent() const;
     /// Asks for a full plan in the next advance, when the agent has a destination (the mesh changed).
     void replanSoon();
     /// Moves the agent by a displacement along the mesh surface (pushed apart from another).
     void nudge(const NavMesh& mesh, const Vec3& offset);
-    bool followObject(const NavMesh& mesh);
-    bool keepCorridorValid(const NavMesh& mesh);
-    void updatePath(const NavMesh& mesh);
-    void plan(const NavMesh& mesh);
-    void refreshCorners(const NavMesh& mesh);
+    bool followObject(const NavMeshQuery& query);
+    bool keepCorridorValid(const NavMeshQuery& query);
+    void updatePath(const NavMeshQuery& query);
+    void plan(const NavMeshQuery& query);
+    void refreshCorners(const NavMeshQuery& query);
     void followCorners();
     float wantedSpeed(float dt);
     void walkCorners(const NavMesh& mesh, float budget);
@@ -117,6 +135,7 @@ class NavMeshAgent : public Component {
     void turnToward(const Vec3& direction, float dt);
     float pathLength() const;
     void placeObject();
+    bool movedByHand(const Vec3& object) const;
 
     Navigation* navigation_ = nullptr;
     std::unique_ptr<dtPathCorridor> corridor_;

@@ -1,6 +1,7 @@
 #pragma once
 // The navigation service: builds the scene's navigation mesh at load and walks the agents.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -16,11 +17,14 @@ namespace engine {
 
 class NavMeshAgent;
 class NavMeshObstacle;
+class WorkerPool;
 
 /// Builds a mesh from the scene's NavMeshSurface geometry after the scene's awake() steps, and
 /// moves every active agent in the AfterUpdate phase: first the movable obstacles are cut where
 /// they stand (their tiles rebuilt), then each agent steers clear of the others near it, then
-/// agents that still overlap are pushed apart. Add it with world.addSystem.
+/// agents that still overlap are pushed apart. With many agents walking, their paths are kept
+/// up to date over a worker pool's threads first, with the same results. Add it with
+/// world.addSystem.
 class Navigation : public System {
   public:
     Navigation();
@@ -41,6 +45,14 @@ class Navigation : public System {
     /// gone since an agent last looked when this moved on.
     std::uint64_t meshChanges() const { return meshChanges_; }
 
+    /// The threads that share the agents' path upkeep (WorkerPool::shared() unless set; one
+    /// without workers keeps it all on the calling thread). The pool must outlive its use here.
+    void setWorkerPool(WorkerPool& pool);
+    /// From this many walking agents on, their path upkeep is shared over the pool's threads.
+    static constexpr std::size_t kShareUpkeepFrom = 12;
+    /// Frames whose path upkeep was shared over the pool (the rest ran agent after agent).
+    std::uint64_t sharedUpkeepFrames() const { return sharedUpkeepFrames_; }
+
     PhaseSet phases() const override { return phaseBit(FramePhase::AfterUpdate); }
     void onPhase(FramePhase phase, World& world) override;
     void onSceneAwake(World& world) override;
@@ -54,11 +66,18 @@ class Navigation : public System {
 
   private:
     void syncObstacles();
+    bool canShareUpkeep() const;
+    void advanceInTurn(float dt);
+    void advanceSharingUpkeep(float dt);
+    std::size_t lanesFor(const WorkerPool& pool) const;
 
     std::unique_ptr<NavMesh> mesh_;
     AgentAvoidance avoidance_;
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshAgent*> walking_;  ///< the active agents of this frame
+    std::vector<std::uint8_t> upkept_;    ///< per walking agent: on the mesh after its upkeep
+    WorkerPool* pool_;
+    std::uint64_t sharedUpkeepFrames_ = 0;
     std::vector<NavMeshObstacle*> obstacles_;
     std::vector<unsigned int> leftCuts_;  ///< cuts of removed obstacles the tile cache still holds
     NavMeshSettings settings_;
