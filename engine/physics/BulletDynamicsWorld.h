@@ -30,7 +30,7 @@ class BulletDynamicsWorld : public btDiscreteDynamicsWorld {
     void solveConstraints(btContactSolverInfo& solverInfo) override;
 
   private:
-    IslandBatchSolver islandSolver_{WorkerPool::shared()};
+    IslandBatchSolver islandSolver_;
 };
 
 }  // namespace engine

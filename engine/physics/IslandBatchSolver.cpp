@@ -27,11 +27,14 @@ namespace engine {
 //   random seed, which moves only in SOLVER_RANDMIZE_ORDER mode (left to Bullet, see canSolve)
 //   and the row functions of its mode (compared with the world's solver's, see sameRowSolvers).
 
-IslandBatchSolver::IslandBatchSolver(WorkerPool& pool) : pool_(&pool) {
-    setWorkerPool(pool);
-}
+IslandBatchSolver::IslandBatchSolver() = default;
 
 IslandBatchSolver::~IslandBatchSolver() = default;
+
+WorkerPool& IslandBatchSolver::pool() {
+    if (!pool_) setWorkerPool(WorkerPool::shared());
+    return *pool_;
+}
 
 void IslandBatchSolver::setWorkerPool(WorkerPool& pool) {
     pool_ = &pool;
@@ -65,7 +68,7 @@ void IslandBatchSolver::solve(btDiscreteDynamicsWorld& world, btSimulationIsland
     worldSolver.prepareSolve(world.getNumCollisionObjects(), dispatcher_->getNumManifolds());
     islands.buildAndProcessIslands(dispatcher_, &world, this);
     closeBatch();  // Bullet solves what was gathered last once the islands are done
-    if (batches_.size() >= 2 && pool_->workers() > 0 && planTasks() && sameRowSolvers(worldSolver))
+    if (batches_.size() >= 2 && pool().workers() > 0 && planTasks() && sameRowSolvers(worldSolver))
         solveShared();
     else
         solveOnOwnSolver(worldSolver);

@@ -20,12 +20,13 @@ namespace engine {
 /// thread with a solver of its own. Every body, velocity and contact ends as in Bullet's world.
 class IslandBatchSolver : public btSimulationIslandManager::IslandCallback {
   public:
-    explicit IslandBatchSolver(WorkerPool& pool);
+    IslandBatchSolver();
     ~IslandBatchSolver() override;
     IslandBatchSolver(const IslandBatchSolver&) = delete;
     IslandBatchSolver& operator=(const IslandBatchSolver&) = delete;
 
-    /// The pool later steps share their batches out on; makes one solver per thread at once.
+    /// The pool later steps share their batches out on (default: WorkerPool::shared(), taken at
+    /// the first step with two batches); makes one solver per thread at once.
     void setWorkerPool(WorkerPool& pool);
 
     /// Whether the world's step can be solved here with Bullet's results; if not, Bullet's own
@@ -46,6 +47,7 @@ class IslandBatchSolver : public btSimulationIslandManager::IslandCallback {
         bool exclusive;  ///< touches something other batches may touch too (see solve)
     };
 
+    WorkerPool& pool();
     void processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds,
                        int manifoldCount, int islandId) override;
     void closeBatch();
@@ -57,7 +59,7 @@ class IslandBatchSolver : public btSimulationIslandManager::IslandCallback {
     void runTasks(btSequentialImpulseConstraintSolver& solver);
     void solveBatch(const Batch& batch, btSequentialImpulseConstraintSolver& solver);
 
-    WorkerPool* pool_;
+    WorkerPool* pool_ = nullptr;
     std::vector<std::unique_ptr<btSequentialImpulseConstraintSolver>> solvers_;  ///< one per thread
     int primedMode_ = -1;  ///< the solver mode solvers_ were last set up for
 

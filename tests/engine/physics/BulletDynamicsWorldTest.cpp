@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -61,20 +62,20 @@ void fallingBodies(Scene& scene, unsigned seed) {
                       btVector3(spread(rng), height(rng), spread(rng)));
 }
 
-// Hundreds of stacks of one to three bodies on one static floor: islands enough for several of
-// Bullet's batches. Every fifth stack starts sunk 6 cm into the floor and into itself (deep
-// enough for split impulses), and a kinematic paddle sweeps across a band of stacks, pushing
-// them into each other; a joint can tie two bodies of the first stack.
+// 400 stacks of one to three bodies on one static floor: islands enough for several of Bullet's
+// batches. Every fifth stack starts sunk 6 cm into the floor and into itself (deep enough for
+// split impulses), and a kinematic paddle later sweeps across a band of stacks, pushing them
+// into each other; a joint can tie two bodies of the first stack.
 template <class Scene>
 void manyIslands(Scene& scene, unsigned seed, bool joint) {
     scene.addBody(0.f, &scene.groundShape, btVector3(0, -0.5f, 0));
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> height(1, 3);
     std::uniform_real_distribution<float> jitter(-0.05f, 0.05f);
-    for (int stack = 0; stack < 256; ++stack) {
+    for (int stack = 0; stack < 400; ++stack) {
         const float sink = stack % 5 == 0 ? 0.06f : 0.f;
-        const float x = -15.f + 2.f * static_cast<float>(stack % 16),
-                    z = -15.f + 2.f * static_cast<float>(stack / 16);
+        const float x = -17.1f + 1.8f * static_cast<float>(stack % 20);
+        const float z = -17.1f + 1.8f * static_cast<float>(stack / 20);
         float y = -sink;
         for (int k = height(rng); k > 0; --k) {
             const bool isBox = (stack + k) % 2 == 0;
@@ -94,11 +95,11 @@ void manyIslands(Scene& scene, unsigned seed, bool joint) {
     }
 }
 
-// Moves the paddle (the last body) on along x, as the engine moves a kinematic body.
+// Moves the paddle (the last body) along x from step 200 on, as the engine moves a kinematic body.
 template <class Scene>
 void movePaddle(Scene& scene, int step) {
     btTransform pose = scene.bodies.back()->getWorldTransform();
-    pose.getOrigin().setX(-16.f + 0.04f * static_cast<float>(step));
+    pose.getOrigin().setX(-19.5f + 0.05f * static_cast<float>(std::max(0, step - 200)));
     scene.bodies.back()->setWorldTransform(pose);
 }
 
@@ -140,8 +141,8 @@ template <class Trimmed, class Plain>
     if (trimmed.dispatcher.getNumManifolds() != plain.dispatcher.getNumManifolds())
         return ::testing::AssertionFailure() << "manifold count";
     for (int m = 0; m < plain.dispatcher.getNumManifolds(); ++m) {
-        const btPersistentManifold& a = *trimmed.dispatcher.getInternalManifoldPointer()[m];
-        const btPersistentManifold& b = *plain.dispatcher.getInternalManifoldPointer()[m];
+        const btPersistentManifold& a = *trimmed.dispatcher.getManifoldByIndexInternal(m);
+        const btPersistentManifold& b = *plain.dispatcher.getManifoldByIndexInternal(m);
         if (a.getNumContacts() != b.getNumContacts())
             return ::testing::AssertionFailure() << "manifold " << m << " points";
         for (int p = 0; p < b.getNumContacts(); ++p) {
