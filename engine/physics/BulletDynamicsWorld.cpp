@@ -56,7 +56,7 @@ void BulletDynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
         return;
     }
     m_sortedConstraints.resize(0);  // as Bullet's own leaves it with no joints
-    islandSolver_.solve(*this, *m_islandManager, solverInfo);
+    islandSolver_.solve(*this, solverInfo);
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 // (Bullet 3.24, built without BT_THREADSAFE, as Debian ships it):
 // - The batches are Bullet's: its island manager builds and walks the islands, and this callback
 //   gathers them by the rule of btDiscreteDynamicsWorld's own (below). Regrouping would change
-//   results: a solve stops early on its batch's summed residual.
+//   results: a solve stops iterating early on its whole batch's residual.
 // - Solving changes no activation state, so gathering every batch first and solving afterwards
 //   walks the same islands as solving each batch as it closes.
 // - A dynamic body is in one island, and every manifold of an island joins its bodies to each
@@ -55,8 +55,7 @@ bool IslandBatchSolver::canSolve(btDiscreteDynamicsWorld& world, const btContact
            typeid(*solver) == typeid(btSequentialImpulseConstraintSolver);
 }
 
-void IslandBatchSolver::solve(btDiscreteDynamicsWorld& world, btSimulationIslandManager& islands,
-                              const btContactSolverInfo& info) {
+void IslandBatchSolver::solve(btDiscreteDynamicsWorld& world, const btContactSolverInfo& info) {
     info_ = &info;
     dispatcher_ = world.getDispatcher();
     debugDrawer_ = world.getDebugDrawer();
@@ -66,7 +65,7 @@ void IslandBatchSolver::solve(btDiscreteDynamicsWorld& world, btSimulationIsland
     openBody_ = openManifold_ = 0;
     auto& worldSolver = static_cast<btSequentialImpulseConstraintSolver&>(*world.getConstraintSolver());
     worldSolver.prepareSolve(world.getNumCollisionObjects(), dispatcher_->getNumManifolds());
-    islands.buildAndProcessIslands(dispatcher_, &world, this);
+    world.getSimulationIslandManager()->buildAndProcessIslands(dispatcher_, &world, this);
     closeBatch();  // Bullet solves what was gathered last once the islands are done
     if (batches_.size() >= 2 && pool().workers() > 0 && planTasks() && sameRowSolvers(worldSolver))
         solveShared();

@@ -33,9 +33,8 @@ class IslandBatchSolver : public btSimulationIslandManager::IslandCallback {
     /// solveConstraints must do it.
     static bool canSolve(btDiscreteDynamicsWorld& world, const btContactSolverInfo& info);
 
-    /// Builds the step's islands (as Bullet's island manager does), gathers and solves them.
-    void solve(btDiscreteDynamicsWorld& world, btSimulationIslandManager& islands,
-               const btContactSolverInfo& info);
+    /// Builds the step's islands with the world's island manager, gathers and solves them.
+    void solve(btDiscreteDynamicsWorld& world, const btContactSolverInfo& info);
 
     /// Steps whose batches were shared out on the pool so far.
     std::uint64_t sharedSteps() const { return sharedSteps_; }
