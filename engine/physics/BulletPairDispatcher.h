@@ -1,5 +1,5 @@
 #pragma once
-// Bullet's collision dispatcher, running the narrow phase of pairs that touch nothing shared on a
+// Bullet's collision dispatcher, with the distance queries of a step's convex pairs run on a
 // worker pool. Included by physics sources only.
 
 #include <vector>
@@ -12,36 +12,59 @@ class WorkerPool;
 
 /// A btCollisionDispatcher whose dispatchAllCollisionPairs ends exactly as Bullet's own: every
 /// manifold, the manifold list's order and the pools' use stay what Bullet's loop makes them.
-/// Pairs that only update a manifold they already have (convex primitives of the kinds the
-/// engine makes) run on the pool; everything else runs first, alone and in pair order.
+/// For a pair of a box and a round shape that already has its manifold, the distance query
+/// (GJK, most of a step's narrow phase) runs on the pool into a slot of its own, and this thread
+/// then adds the point found to the manifold, as Bullet's algorithm would: the manifolds never
+/// leave this core, whose solver reads them next. Every other pair runs first, in pair order.
 class BulletPairDispatcher : public btCollisionDispatcher {
   public:
     explicit BulletPairDispatcher(btCollisionConfiguration* configuration);
 
-    /// The pool the pairs share (default: WorkerPool::shared(), taken at the first large step).
+    /// The pool the queries share (default: WorkerPool::shared(), taken at the first large step).
     void setWorkerPool(WorkerPool& pool) { pool_ = &pool; }
-    /// Fewer overlapping pairs than this run Bullet's own loop: spheres resting on boxes broke even
-    /// at about 30 to 40 pairs on four threads and ran a quarter faster at 80.
+    /// Steps with fewer overlapping pairs than this run Bullet's own loop.
     static constexpr int kMinParallelPairs = 64;
-    /// Pairs one chunk of the pool's job runs.
-    static constexpr int kPairsPerChunk = 16;
+    /// Queries one chunk of the pool's job runs.
+    static constexpr int kPairsPerChunk = 8;
 
-    /// Pairs run on the pool since this dispatcher was made (for tests and benchmarks).
+    /// Queries run on the pool since this dispatcher was made (for tests and benchmarks).
     long sharedPairs() const { return sharedPairs_; }
 
     void dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& info,
                                    btDispatcher* dispatcher) override;
 
   private:
+    /// A pair whose distance query runs on the pool: all it reads, and what the query reports.
+    struct Query {
+        btCollisionAlgorithm* algorithm;
+        const btCollisionObject* a;
+        const btCollisionObject* b;
+        btPersistentManifold* manifold;
+        const btConvexShape* shapeA;
+        const btConvexShape* shapeB;
+        btConvexPenetrationDepthSolver* depthSolver;
+        btTransform poseA, poseB;
+        btScalar maxDistanceSquared;
+        // The points the query reported; more than fit, or anything else, and this thread
+        // runs the pair's own algorithm instead.
+        static constexpr int kMaxPoints = 2;
+        int points;
+        bool redo;
+        btVector3 normal[kMaxPoints], position[kMaxPoints];
+        btScalar depth[kMaxPoints];
+    };
+    struct Recorder;
+
     WorkerPool& pool();
     bool canShare(const btOverlappingPairCache* pairCache, const btDispatcherInfo& info);
-    bool runsOnPool(btBroadphasePair& pair);
-    void collide(btBroadphasePair& pair, const btDispatcherInfo& info) const;
+    bool queueQuery(btBroadphasePair& pair, const btCollisionObject* a, const btCollisionObject* b);
+    static void runQuery(Query& query);
+    static void applyQuery(const Query& query, const btDispatcherInfo& info);
 
     WorkerPool* pool_ = nullptr;
     long sharedPairs_ = 0;
-    std::vector<btBroadphasePair*> shared_;  ///< this step's pairs for the pool; reused every step
-    btManifoldArray manifolds_;              ///< scratch for an algorithm's manifolds
+    std::vector<Query> queries_;  ///< this step's queries; reused every step
+    btManifoldArray manifolds_;   ///< scratch for an algorithm's manifolds
 };
 
 }  // namespace engine

@@ -1,9 +1,10 @@
-// The collision pairs of a step shared out over worker threads end exactly as Bullet's own loop
-// ends them: the same seeded scene, played once on a pool without workers (Bullet's loop) and
-// once on a pool of three, must give the same bits in every pose, velocity, manifold and contact
-// point, and the same contact events in the same order, frame after frame. The scene passes
-// through every case that keeps pairs off the pool: few pairs, new pairs, compound bodies,
-// triggers, sleeping bodies, a contact callback set, colliders disabled and bodies destroyed.
+// The collision pairs of a step, with their distance queries shared out over worker threads, end
+// exactly as Bullet's own loop ends them: the same seeded scene, played once on a pool without
+// workers (Bullet's loop) and once on a pool of three, must give the same bits in every pose,
+// velocity, manifold (in the same order) and contact point, and the same contact events, frame
+// after frame. The scene passes through every case that keeps pairs off the pool: few pairs, new
+// pairs, compound bodies, capsules against capsules and spheres, spheres against spheres, a
+// contact callback set, colliders disabled and bodies destroyed, and triggers and sleeping bodies.
 
 #include <gtest/gtest.h>
 
@@ -210,7 +211,7 @@ TEST(PairDispatcherTest, PairsSharedOutOverWorkersEndAsBulletsOwnLoopEndsThem) {
     const Trace bullet = Scene(alone).play();
     const Trace shared = Scene(three).play();
     EXPECT_EQ(bullet.sharedPairs, 0) << "a pool without workers keeps Bullet's own loop";
-    EXPECT_GT(shared.sharedPairs, 20000) << "most pairs of the busy frames ran on the pool";
+    EXPECT_GT(shared.sharedPairs, 20000) << "most pairs of the busy frames had their query on the pool";
     EXPECT_EQ(firstDifferentFrame(bullet, shared), static_cast<size_t>(kFrames))
         << "first frame that differs";
     EXPECT_EQ(bullet.events, shared.events);
