@@ -124,9 +124,9 @@ bool BulletPairDispatcher::queueQuery(btBroadphasePair& pair, const btCollisionO
     const btCollisionShape* shapeB = b->getCollisionShape();
     const int typeA = shapeA->getShapeType(), typeB = shapeB->getShapeType();
     if (!boxAndRound(typeA, typeB)) return false;
-    // The algorithm was made by this create function, with its solver and perturbation count.
-    const auto* create =
-        dynamic_cast<const btConvexConvexAlgorithm::CreateFunc*>(m_doubleDispatchContactPoints[typeA][typeB]);
+    // The algorithm was made by this create function (the engine never replaces one), with its
+    // solver and perturbation count.
+    const btConvexConvexAlgorithm::CreateFunc* create = convexCreateFunc(typeA, typeB);
     if (!create || create->m_numPerturbationIterations != 0) return false;
     manifolds_.resize(0);
     pair.m_algorithm->getAllContactManifolds(manifolds_);
@@ -149,6 +149,17 @@ bool BulletPairDispatcher::queueQuery(btBroadphasePair& pair, const btCollisionO
     query.points = 0;
     query.redo = false;
     return true;
+}
+
+// The convex algorithm's create function for these shape types, or null when another kind makes
+// their algorithms. The dispatcher's table rarely changes: the last answer is kept.
+const btConvexConvexAlgorithm::CreateFunc* BulletPairDispatcher::convexCreateFunc(int typeA, int typeB) {
+    btCollisionAlgorithmCreateFunc* create = m_doubleDispatchContactPoints[typeA][typeB];
+    if (create != lastCreate_) {
+        lastCreate_ = create;
+        lastConvexCreate_ = dynamic_cast<const btConvexConvexAlgorithm::CreateFunc*>(create);
+    }
+    return lastConvexCreate_;
 }
 
 // On a worker: GJK between the two shapes, as the algorithm runs it.

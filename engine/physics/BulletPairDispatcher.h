@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <btBulletCollisionCommon.h>
 
 namespace engine {
@@ -61,6 +62,7 @@ class BulletPairDispatcher : public btCollisionDispatcher {
     WorkerPool& pool();
     bool canShare(const btOverlappingPairCache* pairCache, const btDispatcherInfo& info);
     bool queueQuery(btBroadphasePair& pair, const btCollisionObject* a, const btCollisionObject* b);
+    const btConvexConvexAlgorithm::CreateFunc* convexCreateFunc(int typeA, int typeB);
     static void runQuery(Query& query);
     static void applyQuery(const Query& query, const btDispatcherInfo& info);
 
@@ -68,6 +70,8 @@ class BulletPairDispatcher : public btCollisionDispatcher {
     long sharedPairs_ = 0;
     std::vector<Query> queries_;  ///< this step's queries; reused every step
     btManifoldArray manifolds_;   ///< scratch for an algorithm's manifolds
+    const btCollisionAlgorithmCreateFunc* lastCreate_ = nullptr;
+    const btConvexConvexAlgorithm::CreateFunc* lastConvexCreate_ = nullptr;
 };
 
 }  // namespace engine
