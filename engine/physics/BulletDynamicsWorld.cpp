@@ -48,15 +48,4 @@ void BulletDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
     }
 }
 
-// Bullet's own solve (sorting the joints, preparing the solver, the islands in batches, the last
-// batch, allSolved), with the batches solved over the pool when that gives the same results.
-void BulletDynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
-    if (!IslandBatchSolver::canSolve(*this, solverInfo)) {
-        btDiscreteDynamicsWorld::solveConstraints(solverInfo);
-        return;
-    }
-    m_sortedConstraints.resize(0);  // as Bullet's own leaves it with no joints
-    islandSolver_.solve(*this, solverInfo);
-}
-
 }  // namespace engine

@@ -161,7 +161,6 @@ void PhysicsWorld::setFixedStep(float seconds) {
 
 void PhysicsWorld::setWorkerPool(WorkerPool& pool) {
     dispatcher_->setWorkerPool(pool);
-    static_cast<BulletDynamicsWorld&>(*world_).setWorkerPool(pool);  // world_ is always one
 }
 
 void PhysicsWorld::setGravity(const Vec3& gravity) {

@@ -43,7 +43,7 @@ class PhysicsWorld : public System {
     /// Whether ray casts hit trigger colliders (default true, as in common engines).
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void setQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
-    /// The pool a step's collision pairs and islands are shared out on (default: WorkerPool::shared()).
+    /// The pool a step's collision pairs are shared out on (default: WorkerPool::shared()).
     void setWorkerPool(WorkerPool& pool);
 
     /// The nearest hit of a ray from origin along direction, at most maxDistance away.
