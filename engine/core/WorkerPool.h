@@ -45,6 +45,7 @@ class WorkerPool {
     }
 
   private:
+    static constexpr std::size_t kCacheLine = 64;
     using ChunkFn = void (*)(void* body, std::size_t begin, std::size_t end);
 
     void run(std::size_t count, std::size_t chunk, ChunkFn fn, void* body);
@@ -63,12 +64,14 @@ class WorkerPool {
     ChunkFn fn_ = nullptr;
     void* body_ = nullptr;
     std::size_t count_ = 0, chunk_ = 1;
-    /// The job's number (high half) and its next chunk (low half): a thread claims a chunk by
-    /// moving it on, which fails once the job is done or another has replaced it.
-    std::atomic<std::uint64_t> next_{0};
-    std::atomic<std::uint32_t> done_{0};        ///< chunks of the current job that have run
-    std::atomic<std::uint32_t> generation_{0};  ///< moves on with each job; the workers watch it
-    std::atomic<int> sleeping_{0};              ///< workers asleep, or about to be, on `wake_`
+    // Each counter has a cache line of its own: the idle workers keep reading `generation_`, and
+    // a claim or a finished chunk would otherwise take that line away from all of them.
+    /// The job's number of chunks (high half) and its next chunk (low half): a thread claims a
+    /// chunk by moving it on, which fails once every chunk is claimed.
+    alignas(kCacheLine) std::atomic<std::uint64_t> next_{0};
+    alignas(kCacheLine) std::atomic<std::uint32_t> done_{0};        ///< chunks of the job that have run
+    alignas(kCacheLine) std::atomic<std::uint32_t> generation_{0};  ///< moves on with each job
+    std::atomic<int> sleeping_{0};  ///< workers asleep, or about to be, on `wake_`
     std::mutex sleepMutex_;
     std::condition_variable wake_;
     std::atomic<bool> stopping_{false};

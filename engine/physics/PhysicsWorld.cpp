@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BulletDynamicsWorld.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletPairDispatcher.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -127,7 +128,7 @@ btDefaultCollisionConstructionInfo poolSizes() {
 
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<BulletPairDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<BulletDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -156,6 +157,10 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::setFixedStep(float seconds) {
     if (std::isfinite(seconds) && seconds > 0.f) fixedStep_ = seconds;
+}
+
+void PhysicsWorld::setWorkerPool(WorkerPool& pool) {
+    dispatcher_->setWorkerPool(pool);
 }
 
 void PhysicsWorld::setGravity(const Vec3& gravity) {

@@ -13,7 +13,6 @@
 #include "engine/render/Ray.h"
 
 class btCollisionConfiguration;
-class btCollisionDispatcher;
 class btCollisionObject;
 class btConstraintSolver;
 class btDiscreteDynamicsWorld;
@@ -21,10 +20,12 @@ struct btDbvtBroadphase;
 
 namespace engine {
 
+class BulletPairDispatcher;
 class Camera;
 class Collider;
 class Rigidbody;
 class Transform;
+class WorkerPool;
 
 /// Steps Bullet at a fixed step in the Physics phase, keeps colliders and bodies in step with
 /// their objects, and delivers trigger and collision callbacks. Add it with world.addSystem.
@@ -42,6 +43,8 @@ class PhysicsWorld : public System {
     /// Whether ray casts hit trigger colliders (default true, as in common engines).
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void setQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+    /// The pool a step's collision pairs are shared out on (default: WorkerPool::shared()).
+    void setWorkerPool(WorkerPool& pool);
 
     /// The nearest hit of a ray from origin along direction, at most maxDistance away.
     /// A zero direction hits nothing; a ray starting inside a collider does not hit that collider.
@@ -105,7 +108,7 @@ class PhysicsWorld : public System {
     float rayLengthToLeaveWorld(const Vec3& origin, const Vec3& direction) const;
 
     std::unique_ptr<btCollisionConfiguration> configuration_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<BulletPairDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;

@@ -1,6 +1,7 @@
 // The engine's trimmed Bullet world against Bullet's own, stepped side by side over the same
 // seeded scene: bodies falling, settling, sleeping and woken in every way the engine wakes them.
-// Every pose, interpolation pose, velocity and activation state must match to the bit.
+// Every pose, interpolation pose, velocity, activation state and contact impulse must match to
+// the bit.
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,29 @@ bool sameVector(const btVector3& a, const btVector3& b) {
     return sameBits(a.x(), b.x()) && sameBits(a.y(), b.y()) && sameBits(a.z(), b.z());
 }
 
+// Every contact point's impulses (normal and both lateral), to the bit: they carry into the next
+// step, so a solve that ends them differently diverges later even when the bodies agree now.
+template <class Trimmed, class Plain>
+::testing::AssertionResult sameContacts(const Trimmed& trimmed, const Plain& plain) {
+    if (trimmed.dispatcher.getNumManifolds() != plain.dispatcher.getNumManifolds())
+        return ::testing::AssertionFailure() << "manifold count";
+    for (int m = 0; m < plain.dispatcher.getNumManifolds(); ++m) {
+        const btPersistentManifold& a = *trimmed.dispatcher.getManifoldByIndexInternal(m);
+        const btPersistentManifold& b = *plain.dispatcher.getManifoldByIndexInternal(m);
+        if (a.getNumContacts() != b.getNumContacts())
+            return ::testing::AssertionFailure() << "manifold " << m << " points";
+        for (int p = 0; p < b.getNumContacts(); ++p) {
+            const btManifoldPoint& x = a.getContactPoint(p);
+            const btManifoldPoint& y = b.getContactPoint(p);
+            if (!sameBits(x.m_appliedImpulse, y.m_appliedImpulse) ||
+                !sameBits(x.m_appliedImpulseLateral1, y.m_appliedImpulseLateral1) ||
+                !sameBits(x.m_appliedImpulseLateral2, y.m_appliedImpulseLateral2))
+                return ::testing::AssertionFailure() << "manifold " << m << " point " << p << " impulse";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // What the engine does to bodies between steps: impulses, velocities, torques, moves by hand
 // (each of which wakes the body), and a damping change on a sleeping one (which does not).
 template <class Scene>
@@ -131,6 +155,7 @@ TEST_P(BulletDynamicsWorldTest, StepsEveryBodyExactlyAsBulletsOwnWorld) {
             ASSERT_EQ(a.getActivationState(), b.getActivationState()) << "step " << step << " body " << i;
             if (i > 0 && b.getActivationState() == ISLAND_SLEEPING) ++sleepingSteps;
         }
+        ASSERT_TRUE(sameContacts(*trimmed, *plain)) << "step " << step;
     }
     EXPECT_GT(sleepingSteps, 1000) << "bodies slept through many steps, and were woken";
 }
