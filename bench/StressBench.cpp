@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -106,8 +107,13 @@ struct Scene {
 
 void BM_StressFrame(benchmark::State& state) {
     Scene scene(10000, true);
+    const auto& navigation = *scene.world->system<engine::Navigation>();
+    const std::uint64_t sharedBefore = navigation.sharedUpkeepFrames();
     for (auto _ : state) scene.world->step();
     state.counters["objects"] = static_cast<double>(scene.world->objects().size());
+    // Frames whose agents' path upkeep ran over the worker pool.
+    state.counters["nav_shared"] = static_cast<double>(navigation.sharedUpkeepFrames() - sharedBefore) /
+                                   static_cast<double>(state.iterations());
 }
 // Always the same 1,000 frames after the set-up: the bodies roll and some fall off the level
 // as the frames go by, so a run that took more frames because they got faster would measure

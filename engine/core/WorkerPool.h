@@ -33,6 +33,9 @@ class WorkerPool {
     static constexpr unsigned kMaxSharedWorkers = 3;
 
     unsigned workers() const { return static_cast<unsigned>(threads_.size()); }
+    /// True while no worker sleeps: a job asked for now starts on every thread at once, where
+    /// one that must wake sleepers first waits for them to be scheduled (long on a busy host).
+    bool workersAwake() const { return sleeping_.load(std::memory_order_relaxed) == 0; }
 
     /// Calls body(begin, end) for the runs [0, chunk), [chunk, 2 chunk) ... that cover [0, count).
     template <class Body>

@@ -59,8 +59,9 @@ Navigation::~Navigation() {
     for (NavMeshObstacle* o : obstacles_) o->navigation_ = nullptr;
 }
 
-void Navigation::setWorkerPool(WorkerPool& pool) {
+void Navigation::setWorkerPool(WorkerPool& pool, UpkeepSharing sharing) {
     pool_ = &pool;
+    sharing_ = sharing;
     setLanes(*mesh_);
 }
 
@@ -148,6 +149,7 @@ bool Navigation::canShareUpkeep() const {
     if (walking_.size() < kShareUpkeepFrom || pool_->workers() == 0 ||
         mesh_->lanes() < std::size_t{pool_->workers()} + 1)
         return false;
+    if (sharing_ == UpkeepSharing::WhenWorkersAwake && !pool_->workersAwake()) return false;
     return std::all_of(walking_.begin(), walking_.end(), [](const NavMeshAgent* agent) {
         return agent->upkeepKeepsItsPlace() && !agent->belowAnAgent();
     });

@@ -46,10 +46,19 @@ class Navigation : public System {
     /// gone since an agent last looked when this moved on.
     std::uint64_t meshChanges() const { return meshChanges_; }
 
+    /// When the agents' path upkeep is shared over the pool (in frames where that is exact).
+    enum class UpkeepSharing {
+        /// Only while the pool's workers are awake (another job just ran, as physics' does in a
+        /// busy frame): a job that must wake them waits for them longer than the upkeep takes.
+        WhenWorkersAwake,
+        /// Every such frame, waking the workers if need be (for tests).
+        Always,
+    };
     /// The threads that share the agents' path upkeep (WorkerPool::shared() unless set; one
     /// without workers keeps it all on the calling thread). The pool must outlive its use here.
-    void setWorkerPool(WorkerPool& pool);
-    /// From this many walking agents on, their path upkeep is shared over the pool's threads.
+    void setWorkerPool(WorkerPool& pool, UpkeepSharing sharing = UpkeepSharing::WhenWorkersAwake);
+    /// From this many walking agents on, their path upkeep is shared over the pool's threads
+    /// (with 8 agents sharing is as fast as walking them in turn, with 16 it is faster).
     static constexpr std::size_t kShareUpkeepFrom = 12;
     /// Frames whose path upkeep was shared over the pool (the rest ran agent after agent).
     std::uint64_t sharedUpkeepFrames() const { return sharedUpkeepFrames_; }
@@ -81,6 +90,7 @@ class Navigation : public System {
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshAgent*> walking_;  ///< the active agents of this frame
     WorkerPool* pool_;
+    UpkeepSharing sharing_ = UpkeepSharing::WhenWorkersAwake;
     // Per walking agent, in a frame whose upkeep is shared: where its upkeep stands.
     std::unique_ptr<std::atomic<std::uint8_t>[]> upkeep_;
     std::size_t upkeepCapacity_ = 0;
