@@ -4,6 +4,10 @@
 #include <chrono>
 #include <limits>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -27,6 +31,19 @@ inline void relax() {
 }
 
 constexpr std::uint64_t kLowHalf = 0xffffffffu;
+// Spins between two looks at the clock, each followed by a yield: a thread that spins on a core
+// another thread needs lets it run.
+constexpr unsigned kSpinsPerYield = 64;
+
+// The cores this process may run on: fewer than the machine has when it is pinned to some, and
+// then a worker per machine core would only take turns with the thread that asked.
+unsigned usableCores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+    return std::thread::hardware_concurrency();
+}
 
 }  // namespace
 
@@ -45,7 +62,7 @@ WorkerPool::~WorkerPool() {
 WorkerPool& WorkerPool::shared() {
     // Never destroyed: services of objects destroyed at exit may still hand it work.
     static WorkerPool* pool = [] {
-        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned cores = usableCores();
         return new WorkerPool(std::min(kMaxSharedWorkers, cores > 1 ? cores - 1 : 0u));
     }();
     return *pool;
@@ -80,7 +97,12 @@ void WorkerPool::run(std::size_t count, std::size_t chunk, ChunkFn fn, void* bod
     insideChunk = true;
     runChunks();
     insideChunk = false;
-    while (done_.load(std::memory_order_acquire) < chunks) relax();
+    // Waits for the chunks other threads claimed; one of them may have lost its core meanwhile.
+    for (unsigned spins = 1; done_.load(std::memory_order_acquire) < chunks; ++spins)
+        if (spins % kSpinsPerYield == 0)
+            std::this_thread::yield();
+        else
+            relax();
 }
 
 // Claims and runs the current job's chunks until none is left to claim.
@@ -118,11 +140,12 @@ void WorkerPool::workerLoop() {
 bool WorkerPool::waitForJob(std::uint32_t& seen) {
     const auto sleepAt = std::chrono::steady_clock::now() + kSpinBeforeSleep;
     for (unsigned spins = 1; generation_.load(std::memory_order_acquire) == seen; ++spins) {
-        if (spins % 64 != 0 || std::chrono::steady_clock::now() < sleepAt) {
+        if (spins % kSpinsPerYield != 0)
             relax();
-            continue;
-        }
-        sleepUntilJob(seen);
+        else if (std::chrono::steady_clock::now() < sleepAt)
+            std::this_thread::yield();
+        else
+            sleepUntilJob(seen);
     }
     seen = generation_.load(std::memory_order_acquire);
     return !stopping_.load();
