@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <system_error>
 
 #if defined(__linux__)
 #include <sched.h>
@@ -47,9 +48,19 @@ unsigned usableCores() {
 
 }  // namespace
 
-WorkerPool::WorkerPool(unsigned workers) {
-    threads_.reserve(workers);
-    for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { workerLoop(); });
+WorkerPool::WorkerPool(unsigned workers) : workers_(workers) {}
+
+// Called with `asking_` held, before the first job is published: the new threads count jobs from
+// the pool's start and so take that one up. A thread the system refuses leaves fewer of them
+// (none is asked for again); the caller claims whatever chunks they do not.
+void WorkerPool::startThreads() {
+    started_ = true;
+    try {
+        threads_.reserve(workers_);
+        while (threads_.size() < workers_) threads_.emplace_back([this] { workerLoop(); });
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 WorkerPool::~WorkerPool() {
@@ -75,7 +86,7 @@ void WorkerPool::runAlone(std::size_t count, std::size_t chunk, ChunkFn fn, void
 
 void WorkerPool::run(std::size_t count, std::size_t chunk, ChunkFn fn, void* body) {
     if (count == 0) return;
-    if (threads_.empty() || count <= chunk || insideChunk || !asking_.try_lock()) {
+    if (workers_ == 0 || count <= chunk || insideChunk || !asking_.try_lock()) {
         const bool wasInside = insideChunk;
         insideChunk = true;
         runAlone(count, chunk, fn, body);
@@ -83,6 +94,7 @@ void WorkerPool::run(std::size_t count, std::size_t chunk, ChunkFn fn, void* bod
         return;
     }
     std::lock_guard<std::mutex> lock(asking_, std::adopt_lock);
+    if (!started_) startThreads();
     // The chunk count must fit the claim word's halves.
     chunk = std::max(chunk, count / kLowHalf + 1);
     fn_ = fn;
