@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <system_error>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace engine {
 
@@ -27,12 +32,35 @@ inline void relax() {
 }
 
 constexpr std::uint64_t kLowHalf = 0xffffffffu;
+// Spins between two looks at the clock, each followed by a yield: a thread that spins on a core
+// another thread needs lets it run.
+constexpr unsigned kSpinsPerYield = 64;
+
+// The cores this process may run on: fewer than the machine has when it is pinned to some, and
+// then a worker per machine core would only take turns with the thread that asked.
+unsigned usableCores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+    return std::thread::hardware_concurrency();
+}
 
 }  // namespace
 
-WorkerPool::WorkerPool(unsigned workers) {
-    threads_.reserve(workers);
-    for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { workerLoop(); });
+WorkerPool::WorkerPool(unsigned workers) : workers_(workers) {}
+
+// Called with `asking_` held, before the first job is published: the new threads count jobs from
+// the pool's start and so take that one up. A thread the system refuses leaves fewer of them
+// (none is asked for again); the caller claims whatever chunks they do not.
+void WorkerPool::startThreads() {
+    started_ = true;
+    try {
+        threads_.reserve(workers_);
+        while (threads_.size() < workers_) threads_.emplace_back([this] { workerLoop(); });
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 WorkerPool::~WorkerPool() {
@@ -45,7 +73,7 @@ WorkerPool::~WorkerPool() {
 WorkerPool& WorkerPool::shared() {
     // Never destroyed: services of objects destroyed at exit may still hand it work.
     static WorkerPool* pool = [] {
-        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned cores = usableCores();
         return new WorkerPool(std::min(kMaxSharedWorkers, cores > 1 ? cores - 1 : 0u));
     }();
     return *pool;
@@ -58,7 +86,7 @@ void WorkerPool::runAlone(std::size_t count, std::size_t chunk, ChunkFn fn, void
 
 void WorkerPool::run(std::size_t count, std::size_t chunk, ChunkFn fn, void* body) {
     if (count == 0) return;
-    if (threads_.empty() || count <= chunk || insideChunk || !asking_.try_lock()) {
+    if (workers_ == 0 || count <= chunk || insideChunk || !asking_.try_lock()) {
         const bool wasInside = insideChunk;
         insideChunk = true;
         runAlone(count, chunk, fn, body);
@@ -66,6 +94,7 @@ void WorkerPool::run(std::size_t count, std::size_t chunk, ChunkFn fn, void* bod
         return;
     }
     std::lock_guard<std::mutex> lock(asking_, std::adopt_lock);
+    if (!started_) startThreads();
     // The chunk count must fit the claim word's halves.
     chunk = std::max(chunk, count / kLowHalf + 1);
     fn_ = fn;
@@ -80,7 +109,12 @@ void WorkerPool::run(std::size_t count, std::size_t chunk, ChunkFn fn, void* bod
     insideChunk = true;
     runChunks();
     insideChunk = false;
-    while (done_.load(std::memory_order_acquire) < chunks) relax();
+    // Waits for the chunks other threads claimed; one of them may have lost its core meanwhile.
+    for (unsigned spins = 1; done_.load(std::memory_order_acquire) < chunks; ++spins)
+        if (spins % kSpinsPerYield == 0)
+            std::this_thread::yield();
+        else
+            relax();
 }
 
 // Claims and runs the current job's chunks until none is left to claim.
@@ -118,11 +152,12 @@ void WorkerPool::workerLoop() {
 bool WorkerPool::waitForJob(std::uint32_t& seen) {
     const auto sleepAt = std::chrono::steady_clock::now() + kSpinBeforeSleep;
     for (unsigned spins = 1; generation_.load(std::memory_order_acquire) == seen; ++spins) {
-        if (spins % 64 != 0 || std::chrono::steady_clock::now() < sleepAt) {
+        if (spins % kSpinsPerYield != 0)
             relax();
-            continue;
-        }
-        sleepUntilJob(seen);
+        else if (std::chrono::steady_clock::now() < sleepAt)
+            std::this_thread::yield();
+        else
+            sleepUntilJob(seen);
     }
     seen = generation_.load(std::memory_order_acquire);
     return !stopping_.load();

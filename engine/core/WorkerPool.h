@@ -18,24 +18,30 @@ namespace engine {
 /// thread runs a chunk, and when, is not fixed, so a job whose chunks only write their own items
 /// ends the same however it was shared out. A job asked for while another runs (from another
 /// thread, or from inside a chunk) runs on the asking thread alone, chunk after chunk. Chunks
-/// must not throw. Between jobs the workers wait a moment spinning, then sleep.
+/// must not throw. The workers start with the first job shared out; between jobs they wait a
+/// moment spinning, then sleep.
 class WorkerPool {
   public:
-    /// `workers` threads besides the caller's; 0 runs every job on the caller.
+    /// `workers` threads besides the caller's (started at the first job that is shared out, so a
+    /// pool that never gets one costs no thread); 0 runs every job on the caller.
     explicit WorkerPool(unsigned workers);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    /// The pool the engine's services share: one worker per spare core, at most kMaxSharedWorkers,
-    /// started at the first call.
+    /// The pool the engine's services share: one worker per spare core, at most kMaxSharedWorkers.
     static WorkerPool& shared();
     static constexpr unsigned kMaxSharedWorkers = 3;
 
-    unsigned workers() const { return static_cast<unsigned>(threads_.size()); }
-    /// True while no worker sleeps: a job asked for now starts on every thread at once, where
-    /// one that must wake sleepers first waits for them to be scheduled (long on a busy host).
-    bool workersAwake() const { return sleeping_.load(std::memory_order_relaxed) == 0; }
+    /// The threads that share jobs besides the caller's, whether or not they have started yet.
+    unsigned workers() const { return workers_; }
+    /// True once the workers have started and while none of them sleeps: a job asked for now
+    /// starts on every thread at once, where one that must wake sleepers first waits for them to
+    /// be scheduled (long on a busy host).
+    bool workersAwake() const {
+        return generation_.load(std::memory_order_relaxed) != 0 &&
+               sleeping_.load(std::memory_order_relaxed) == 0;
+    }
 
     /// Calls body(begin, end) for the runs [0, chunk), [chunk, 2 chunk) ... that cover [0, count).
     template <class Body>
@@ -52,6 +58,7 @@ class WorkerPool {
     using ChunkFn = void (*)(void* body, std::size_t begin, std::size_t end);
 
     void run(std::size_t count, std::size_t chunk, ChunkFn fn, void* body);
+    void startThreads();
     static void runAlone(std::size_t count, std::size_t chunk, ChunkFn fn, void* body);
     void workerLoop();
     bool waitForJob(std::uint32_t& seen);
@@ -60,8 +67,10 @@ class WorkerPool {
     void runChunks();
     bool claim(std::uint64_t& claimed);
 
-    std::vector<std::thread> threads_;
-    std::mutex asking_;  ///< held by the caller whose job the workers share
+    const unsigned workers_;
+    std::vector<std::thread> threads_;  ///< empty until the first job shared out
+    bool started_ = false;              ///< threads asked for (with `asking_` held)
+    std::mutex asking_;                 ///< held by the caller whose job the workers share
     // The job: written by its caller before the job is published, read by a thread only after
     // it claimed one of the job's chunks (which the caller waits for before the next job).
     ChunkFn fn_ = nullptr;

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -118,6 +120,32 @@ TEST(WorkerPool, DestroyedBeforeItsThreadsStartedStillStops) {
         pool.forEachChunk(8, 1, [&](std::size_t, std::size_t) { runs.fetch_add(1); });
         ASSERT_EQ(runs.load(), 8);
     }
+}
+
+// The threads of this process, as the system counts them.
+int threadsOfThisProcess() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+    return -1;
+}
+
+// A pool costs no thread until a job is shared out: a process that never has one (a short run
+// of a small scene) starts none; the first job shared out starts them all.
+TEST(WorkerPool, StartsItsThreadsAtTheFirstJobSharedOut) {
+    const int before = threadsOfThisProcess();
+    ASSERT_GT(before, 0);
+    WorkerPool pool(3);
+    EXPECT_EQ(pool.workers(), 3u);
+    EXPECT_EQ(threadsOfThisProcess(), before);
+    std::atomic<int> runs{0};
+    pool.forEachChunk(4, 4,
+                      [&](std::size_t begin, std::size_t end) { runs += static_cast<int>(end - begin); });
+    EXPECT_EQ(threadsOfThisProcess(), before) << "a job of one chunk runs alone";
+    pool.forEachChunk(40, 4,
+                      [&](std::size_t begin, std::size_t end) { runs += static_cast<int>(end - begin); });
+    EXPECT_EQ(runs.load(), 44);
+    EXPECT_EQ(threadsOfThisProcess(), before + 3);
 }
 
 // The shared pool runs jobs like any other, and leaves a core for the caller.
