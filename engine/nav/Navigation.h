@@ -58,7 +58,7 @@ class Navigation : public System {
     /// without workers keeps it all on the calling thread). The pool must outlive its use here.
     void setWorkerPool(WorkerPool& pool, UpkeepSharing sharing = UpkeepSharing::WhenWorkersAwake);
     /// From this many walking agents on, their path upkeep is shared over the pool's threads
-    /// (with 8 agents sharing is as fast as walking them in turn, with 16 it is faster).
+    /// (in nw_bench_nav's crowd, 8 agents shared take as long as in turn, 12 a fifth less).
     static constexpr std::size_t kShareUpkeepFrom = 12;
     /// Frames whose path upkeep was shared over the pool (the rest ran agent after agent).
     std::uint64_t sharedUpkeepFrames() const { return sharedUpkeepFrames_; }
