@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -118,7 +119,10 @@ bool NavMeshAgent::upkeepKeepsItsPlace() const {
            corridorCheckedAt_ == navigation_->meshChanges();
 }
 
-bool NavMeshAgent::belowAnAgent() const {
+bool NavMeshAgent::ridesWithAnotherAgent() const {
+    for (const auto& component : gameObject().components())
+        if (component.get() != this && !component->removed() && componentAs<NavMeshAgent>(component.get()))
+            return true;
     for (const Transform* t = transform().parent(); t; t = t->parent())
         if (t->gameObject().getComponent<NavMeshAgent>()) return true;
     return false;

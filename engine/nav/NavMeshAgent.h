@@ -114,8 +114,9 @@ class NavMeshAgent : public Component {
     /// mesh) as they are: it stands on the mesh where it last placed its object, and its corridor
     /// was checked since the mesh last changed.
     bool upkeepKeepsItsPlace() const;
-    /// True when an object above this agent's own carries an agent (whose walk moves this one).
-    bool belowAnAgent() const;
+    /// True when another agent's walk can move this agent's object: an agent on the same object,
+    /// or on one above it.
+    bool ridesWithAnotherAgent() const;
     /// Asks for a full plan in the next advance, when the agent has a destination (the mesh changed).
     void replanSoon();
     /// Moves the agent by a displacement along the mesh surface (pushed apart from another).

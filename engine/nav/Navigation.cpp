@@ -141,17 +141,17 @@ void Navigation::advanceInTurn(float dt) {
 // another thread while they run), with the results of advanceInTurn() to the bit. A walk writes its
 // own agent (and its walls), the avoidance's notes and its own object's transform; an upkeep reads
 // its own agent, the transforms from its object up (plain reads that fill no cache) and the mesh
-// (which no walk changes), and writes its own agent. The two meet only when an agent's object lies
-// below another agent's, whose walk moves it, or when the upkeep moves its agent, which the others'
-// steering reads: the object was moved since the agent placed it, or the mesh changed since its
-// corridor was checked. Those frames run in turn.
+// (which no walk changes), and writes its own agent. The two meet only when an agent's object is
+// another agent's too, or lies below another agent's, whose walk moves it, or when the upkeep moves its
+// agent, which the others' steering reads: the object was moved since the agent placed it, or the mesh
+// changed since its corridor was checked. Those frames run in turn.
 bool Navigation::canShareUpkeep() const {
     if (walking_.size() < kShareUpkeepFrom || pool_->workers() == 0 ||
         mesh_->lanes() < std::size_t{pool_->workers()} + 1)
         return false;
     if (sharing_ == UpkeepSharing::WhenWorkersAwake && !pool_->workersAwake()) return false;
     return std::all_of(walking_.begin(), walking_.end(), [](const NavMeshAgent* agent) {
-        return agent->upkeepKeepsItsPlace() && !agent->belowAnAgent();
+        return agent->upkeepKeepsItsPlace() && !agent->ridesWithAnotherAgent();
     });
 }
 

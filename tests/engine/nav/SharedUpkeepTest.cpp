@@ -61,8 +61,8 @@ class Chaser : public engine::Component {
 };
 
 // A 30 x 30 m floor whose walls bend the paths, a door beside the middle, an island off the side,
-// and the crowd in a block at one end.
-bool buildCrowd(engine::World& w, std::string&) {
+// and the crowd in a block at one end; with `cellar`, a second floor 5 m below the first.
+bool buildCrowd(engine::World& w, bool cellar) {
     engine::GameObject& level = w.createObject("Level");
     level.addComponent<engine::NavMeshSurface>();
     auto add = [&](const char* name, Vec3 position, Vec3 size) -> engine::GameObject& {
@@ -73,6 +73,7 @@ bool buildCrowd(engine::World& w, std::string&) {
     };
     add("Floor", {0, -0.5f, 0}, {30, 1, 30});
     add("Island", {30, -0.5f, 0}, {4, 1, 4});
+    if (cellar) add("Cellar", {0, -5.5f, 0}, {30, 1, 30});
     for (int row = -1; row <= 1; ++row)
         add("Wall", {static_cast<float>(row) * 3.f, 1.5f, row * 6.f}, {14, 3, 0.4f});
     add("Door", {9, 1.5f, 0}, {3, 3, 0.2f}).addComponent<engine::NavMeshObstacle>();
@@ -104,17 +105,21 @@ void record(const std::vector<engine::GameObject*>& ghosts, std::vector<std::uin
     };
     for (const engine::GameObject* g : ghosts) {
         const engine::GameObject& ghost = *g;
-        const auto& agent = *ghost.getComponent<engine::NavMeshAgent>();
         putVec(ghost.transform().position());
         const engine::Quat r = ghost.transform().rotation();
         for (int k = 0; k < 4; ++k) put(r[k]);
-        putVec(agent.velocity());
-        put(agent.remainingDistance());
-        out.push_back(static_cast<std::uint32_t>(agent.pathStatus()));
-        out.push_back(static_cast<std::uint32_t>(agent.plansMade()));
-        out.push_back((agent.pathPending() ? 1u : 0u) | (agent.isOnNavMesh() ? 2u : 0u));
-        out.push_back(static_cast<std::uint32_t>(agent.corners().size()));
-        for (const Vec3& corner : agent.corners()) putVec(corner);
+        for (const auto& component : ghost.components()) {
+            const auto* each = dynamic_cast<const engine::NavMeshAgent*>(component.get());
+            if (!each) continue;
+            const auto& agent = *each;
+            putVec(agent.velocity());
+            put(agent.remainingDistance());
+            out.push_back(static_cast<std::uint32_t>(agent.pathStatus()));
+            out.push_back(static_cast<std::uint32_t>(agent.plansMade()));
+            out.push_back((agent.pathPending() ? 1u : 0u) | (agent.isOnNavMesh() ? 2u : 0u));
+            out.push_back(static_cast<std::uint32_t>(agent.corners().size()));
+            for (const Vec3& corner : agent.corners()) putVec(corner);
+        }
     }
 }
 
@@ -124,14 +129,17 @@ struct CrowdRun {
 };
 
 // Plays the crowd for kFrames frames with the agents' upkeep on a pool of `workers` threads,
-// upsetting it now and then in ways that must not be shared out.
-CrowdRun play(unsigned workers) {
+// upsetting it now and then in ways that must not be shared out. With `twinAgent`, the last ghost's
+// object gets a second agent, standing 5 m below it on the cellar floor (so that neither steers
+// around the other), whose upkeep follows the object wherever the first one's walk took it.
+CrowdRun play(unsigned workers, bool twinAgent = false) {
     engine::WorkerPool pool(workers);
     engine::World world;
     world.addSystem<engine::PhysicsWorld>();
     auto& navigation = world.addSystem<engine::Navigation>();
     navigation.setWorkerPool(pool, engine::Navigation::UpkeepSharing::Always);
-    world.scenes().set(0, "crowd", buildCrowd);
+    world.scenes().set(0, "crowd",
+                       [twinAgent](engine::World& w, std::string&) { return buildCrowd(w, twinAgent); });
     EXPECT_TRUE(world.startAt(0));
     std::vector<engine::GameObject*> ghosts;  // found while all are active
     for (int i = 0; i < kAgents; ++i) ghosts.push_back(world.findObject("Ghost" + std::to_string(i)));
@@ -144,7 +152,7 @@ CrowdRun play(unsigned workers) {
                                                           Vec3(0, 1.5f, 0));
     };
     auto putByHand = [&](int i, Vec3 at) { ghost(i)->transform().setPosition(at); };
-    const std::vector<std::pair<int, std::function<void()>>> upsets = {
+    std::vector<std::pair<int, std::function<void()>>> upsets = {
         {8, [&] { doorOn(23); }},  // in the thick of the crowd, at the end of its order
         {40, [&] { putByHand(3, Vec3(5, 0, 10)); }},
         {70, [&] { doorOn(0); }},
@@ -159,6 +167,13 @@ CrowdRun play(unsigned workers) {
         {250, [&] { putByHand(9, Vec3(40, 0, 40)); }},  // off the mesh
         {270, [&] { putByHand(9, Vec3(-3, 0, -3)); }},  // back on it
     };
+    if (twinAgent)
+        upsets.emplace_back(30, [&] {  // listed last, so it keeps its way after its fellow walked
+            auto& twin = ghost(kAgents - 1)->addComponent<engine::NavMeshAgent>();
+            twin.baseOffset = 5.f;
+            twin.isStopped = true;
+            twin.setDestination({0.f, -5.f, 10.f});
+        });
     CrowdRun run;
     for (int frame = 0; frame < kFrames; ++frame) {
         for (const auto& [at, upset] : upsets)
@@ -195,6 +210,14 @@ TEST_P(SharedUpkeepTest, TheCrowdWalksToTheBitAsItDoesAgentAfterAgent) {
         << "most frames shared their upkeep";
     EXPECT_LT(shared.sharedFrames, static_cast<std::uint64_t>(kFrames - 60))
         << "the frames of a hand move, a mesh change or a carried agent ran in turn";
+}
+
+// The walk of one agent moves the object that a second agent on it follows.
+TEST_P(SharedUpkeepTest, TwoAgentsOnOneObjectKeepTheirWaysAsTheyDoAgentAfterAgent) {
+    static const CrowdRun reference = play(0, true);
+    const CrowdRun shared = play(GetParam(), true);
+    EXPECT_EQ(firstDifference(reference.trace, shared.trace), -1) << "the first frame that differs";
+    EXPECT_GT(shared.sharedFrames, 0u) << "the frames before the second agent came were shared";
 }
 
 INSTANTIATE_TEST_SUITE_P(Workers, SharedUpkeepTest, ::testing::Values(1u, 3u),
