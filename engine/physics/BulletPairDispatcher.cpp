@@ -79,14 +79,15 @@ WorkerPool& BulletPairDispatcher::pool() {
 }
 
 // Bullet's own loop walks the hashed pair cache's array in order and calls the default near
-// callback on each pair; anything else (another cache or callback, the sorted walk, continuous
-// dispatch, a debug drawer, a contact callback) keeps that loop, as does a step with few pairs.
+// callback on each pair; anything else (another cache or callback, a cache derived from the
+// hashed one, which may walk its pairs its own way, the sorted walk, continuous dispatch, a debug
+// drawer, a contact callback) keeps that loop, as does a step with few pairs.
 bool BulletPairDispatcher::canShare(const btOverlappingPairCache* pairCache, const btDispatcherInfo& info) {
     return pairCache->getNumOverlappingPairs() >= kMinParallelPairs &&
            info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE &&
            !info.m_deterministicOverlappingPairs && !info.m_debugDraw &&
            getNearCallback() == defaultNearCallback && !anyContactCallbackSet() &&
-           dynamic_cast<const btHashedOverlappingPairCache*>(pairCache) && pool().workers() > 0;
+           typeid(*pairCache) == typeid(btHashedOverlappingPairCache) && pool().workers() > 0;
 }
 
 void BulletPairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCache,
