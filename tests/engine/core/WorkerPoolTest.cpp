@@ -85,7 +85,8 @@ TEST(WorkerPool, TwoAskersAtOnceBothEndWhole) {
 }
 
 // Workers that went to sleep between jobs wake for the next one and take part in it: the first
-// chunk waits (up to a generous limit) until a chunk has started on another thread.
+// chunk waits (up to a generous limit) until the other has started on another thread, so the
+// thread that took the first, a worker or the caller, cannot run both.
 TEST(WorkerPool, SleepingWorkersWakeAndTakePart) {
     WorkerPool pool(2);
     for (int round = 0; round < 3; ++round) {
@@ -102,7 +103,11 @@ TEST(WorkerPool, SleepingWorkersWakeAndTakePart) {
             if (std::this_thread::get_id() != caller) elsewhere = true;
             if (begin != 0) return;
             const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (!elsewhere && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+            auto bothStarted = [&] {
+                std::lock_guard<std::mutex> lock(threadsMutex);
+                return threads.size() == 2;
+            };
+            while (!bothStarted() && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
         });
         EXPECT_TRUE(elsewhere) << "round " << round;
         EXPECT_EQ(threads.size(), 2u) << "round " << round;
