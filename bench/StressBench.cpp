@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -58,17 +59,7 @@ void addBodiesAgentsAndComponents(engine::World& w) {
         o.addComponent<engine::SphereCollider>().radius = 0.3f;
         o.addComponent<engine::Rigidbody>();
     }
-    for (int i = 0; i < kAgents; ++i) {
-        engine::GameObject& ghost = w.createObject("ghost");
-        ghost.transform().setPosition(
-            {-20.f + static_cast<float>(i % 10) * 4.f, 0.f, -22.f + static_cast<float>(i / 10)});
-        ghost.addComponent<engine::NavMeshAgent>().speed = 3.f;
-        {
-            auto& hunter = ghost.addComponent<bench::Hunter>();
-            hunter.index = i;
-            hunter.spread = 0.1257f;
-        }
-    }
+    bench::addHunters(w, kAgents, 0.1257f);
     for (int i = 0; i < kOfEachType; ++i) {
         engine::GameObject& o = w.createObject("props");
         o.addComponent<engine::Animator>();
@@ -106,8 +97,13 @@ struct Scene {
 
 void BM_StressFrame(benchmark::State& state) {
     Scene scene(10000, true);
+    const auto& navigation = *scene.world->system<engine::Navigation>();
+    const std::uint64_t sharedBefore = navigation.sharedUpkeepFrames();
     for (auto _ : state) scene.world->step();
     state.counters["objects"] = static_cast<double>(scene.world->objects().size());
+    // Frames whose agents' path upkeep ran over the worker pool.
+    state.counters["nav_shared"] = static_cast<double>(navigation.sharedUpkeepFrames() - sharedBefore) /
+                                   static_cast<double>(state.iterations());
 }
 // Always the same 1,000 frames after the set-up: the bodies roll and some fall off the level
 // as the frames go by, so a run that took more frames because they got faster would measure

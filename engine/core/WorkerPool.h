@@ -35,6 +35,13 @@ class WorkerPool {
 
     /// The threads that share jobs besides the caller's, whether or not they have started yet.
     unsigned workers() const { return workers_; }
+    /// True once the workers have started and while none of them sleeps: a job asked for now
+    /// starts on every thread at once, where one that must wake sleepers first waits for them to
+    /// be scheduled (long on a busy host).
+    bool workersAwake() const {
+        return generation_.load(std::memory_order_relaxed) != 0 &&
+               sleeping_.load(std::memory_order_relaxed) == 0;
+    }
 
     /// Calls body(begin, end) for the runs [0, chunk), [chunk, 2 chunk) ... that cover [0, count).
     template <class Body>

@@ -1,6 +1,8 @@
 #include "engine/nav/Navigation.h"
 
 #include <algorithm>
+#include <bit>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -45,9 +47,8 @@ NavMeshSettings settingsOf(const NavMeshSurface& s) {
     return {s.agentRadius, s.agentHeight, s.maxClimb, s.maxSlope, s.cellSize, s.cellHeight};
 }
 
-// Chunks of agents a job is cut into per thread that runs it: a few, so that a thread whose
-// agents plan whole paths does not keep the others waiting.
-constexpr std::size_t kChunksPerThread = 2;
+// Where a walking agent's upkeep stands in a frame whose upkeep is shared.
+enum UpkeepState : std::uint8_t { kUpkeepToDo, kUpkeepTaken, kUpkeepWalks, kUpkeepStands };
 
 }  // namespace
 
@@ -58,19 +59,23 @@ Navigation::~Navigation() {
     for (NavMeshObstacle* o : obstacles_) o->navigation_ = nullptr;
 }
 
-void Navigation::setWorkerPool(WorkerPool& pool) {
+void Navigation::setWorkerPool(WorkerPool& pool, UpkeepSharing sharing) {
     pool_ = &pool;
-    mesh_->setLanes(lanesFor(pool));
+    sharing_ = sharing;
+    setLanes(*mesh_);
 }
 
-// One query lane per chunk of a shared job; none when nothing is shared.
-std::size_t Navigation::lanesFor(const WorkerPool& pool) const {
-    return pool.workers() == 0 ? 0 : (pool.workers() + 1) * kChunksPerThread;
+// One query lane for each thread a shared job runs on; none when nothing is shared.
+void Navigation::setLanes(NavMesh& mesh) {
+    const std::size_t lanes =
+        pool_->workers() == 0 ? 0 : std::min<std::size_t>(pool_->workers() + 1, kMaxLanes);
+    mesh.setLanes(lanes);
+    freeLanes_.store(lanes == kMaxLanes ? ~0u : (1u << lanes) - 1u);
 }
 
 bool Navigation::build(World& world) {
     mesh_ = std::make_unique<NavMesh>();
-    mesh_->setLanes(lanesFor(*pool_));
+    setLanes(*mesh_);
     ++meshChanges_;
     leftCuts_.clear();
     for (NavMeshObstacle* o : obstacles_) o->forget();
@@ -132,39 +137,94 @@ void Navigation::advanceInTurn(float dt) {
     }
 }
 
-// True when every walking agent's way upkeep can run before any of them walks, with the results
-// of advanceInTurn() to the bit. A walk writes its own agent (and its walls), the avoidance's
-// notes and its own object's transform; an upkeep reads its own agent, the transforms from its
-// object up (plain reads that fill no cache) and the mesh (which no walk changes), and writes its
-// own agent. The two meet only when an agent's object lies below another agent's, whose walk
-// moves it, or when the upkeep moves its agent, which the others' steering reads: the object was
-// moved since the agent placed it, or the mesh changed since its corridor was checked. Those
-// frames run in turn.
+// True when every walking agent's way upkeep can run apart from the walks (before them, or on
+// another thread while they run), with the results of advanceInTurn() to the bit. A walk writes its
+// own agent (and its walls), the avoidance's notes and its own object's transform; an upkeep reads
+// its own agent, the transforms from its object up (plain reads that fill no cache) and the mesh
+// (which no walk changes), and writes its own agent. The two meet only when an agent's object lies
+// below another agent's, whose walk moves it, or when the upkeep moves its agent, which the others'
+// steering reads: the object was moved since the agent placed it, or the mesh changed since its
+// corridor was checked. Those frames run in turn.
 bool Navigation::canShareUpkeep() const {
-    if (walking_.size() < kShareUpkeepFrom || pool_->workers() == 0 || mesh_->lanes() == 0) return false;
+    if (walking_.size() < kShareUpkeepFrom || pool_->workers() == 0 ||
+        mesh_->lanes() < std::size_t{pool_->workers()} + 1)
+        return false;
+    if (sharing_ == UpkeepSharing::WhenWorkersAwake && !pool_->workersAwake()) return false;
     return std::all_of(walking_.begin(), walking_.end(), [](const NavMeshAgent* agent) {
         return agent->upkeepKeepsItsPlace() && !agent->belowAnAgent();
     });
 }
 
-// The agents' way upkeep over the pool's threads, then their walks in turn on this thread, as
-// advanceInTurn() does them. A chunk writes only its own agents and their bytes of upkept_, and
-// queries through a lane of its own: Detour's query objects keep node pools that each search
-// clears and reuses, while its lookups in the mesh (dtNavMesh's const readers) write nothing.
-// The mesh changes only in syncObstacles, on this thread, before the job.
+// The agents' way upkeep over the pool's threads while this thread walks them in turn, as
+// advanceInTurn() does, each as soon as its upkeep is done: by a worker that took it first, or
+// else by this thread. What runs at once touches different things: an upkeep writes its own
+// agent's path (corridor, corners, plan state) and reads where the agents stand, which the walks
+// write (and no upkeep here does, canShareUpkeep() saw to it); a walk reads where the others stand
+// and writes its own agent, its own object and the avoidance. Each thread queries through a lane
+// of its own, this one through the mesh's own query: Detour's query objects keep node pools that
+// each search clears and reuses, while its lookups in the mesh (dtNavMesh's const readers) write
+// nothing in it. The mesh changes only in syncObstacles, on this thread, before the job.
 void Navigation::advanceSharingUpkeep(float dt) {
     const size_t count = walking_.size();
-    upkept_.resize(count);
-    const size_t chunk = (count + mesh_->lanes() - 1) / mesh_->lanes();
-    pool_->forEachChunk(count, chunk, [this, chunk, dt](size_t begin, size_t end) {
-        const NavMeshQuery& lane = mesh_->lane(begin / chunk);
-        for (size_t i = begin; i < end; ++i) upkept_[i] = walking_[i]->keepWayUpToDate(lane, dt) ? 1 : 0;
+    if (upkeepCapacity_ < count) {
+        upkeep_ = std::make_unique<std::atomic<std::uint8_t>[]>(count);
+        upkeepCapacity_ = count;
+    }
+    for (size_t i = 0; i < count; ++i) upkeep_[i].store(kUpkeepToDo, std::memory_order_relaxed);
+    const std::thread::id caller = std::this_thread::get_id();
+    bool walked = false;  // read and written by the calling thread alone
+    pool_->forEachChunk(count, 1, [&](size_t index, size_t) {
+        if (std::this_thread::get_id() == caller && !walked) {
+            walked = true;
+            walkAfterUpkeep(dt);
+            return;
+        }
+        const std::size_t lane = takeLane();
+        upkeepIfFree(index, mesh_->lane(lane), dt);
+        giveBackLane(lane);
     });
-    for (size_t i = 0; i < count; ++i) {
-        if (upkept_[i]) walking_[i]->walk(*mesh_, dt, avoidance_, walking_);
+    if (!walked) walkAfterUpkeep(dt);  // the workers took every chunk before this thread came
+    ++sharedUpkeepFrames_;
+}
+
+// Walks the agents in turn, each once its upkeep is done (doing it here when no worker took it).
+void Navigation::walkAfterUpkeep(float dt) {
+    for (size_t i = 0; i < walking_.size(); ++i) {
+        upkeepIfFree(i, mesh_->query(), dt);
+        std::uint8_t state = upkeep_[i].load(std::memory_order_acquire);
+        for (; state == kUpkeepTaken; state = upkeep_[i].load(std::memory_order_acquire))
+            std::this_thread::yield();
+        if (state == kUpkeepWalks) walking_[i]->walk(*mesh_, dt, avoidance_, walking_);
         avoidance_.moved(i);
     }
-    ++sharedUpkeepFrames_;
+}
+
+// Keeps the index-th walking agent's way up to date, unless another thread took it first.
+void Navigation::upkeepIfFree(size_t index, const NavMeshQuery& query, float dt) {
+    std::uint8_t toDo = kUpkeepToDo;
+    if (!upkeep_[index].compare_exchange_strong(toDo, kUpkeepTaken, std::memory_order_relaxed)) return;
+    const bool onMesh = walking_[index]->keepWayUpToDate(query, dt);
+    upkeep_[index].store(onMesh ? kUpkeepWalks : kUpkeepStands, std::memory_order_release);
+}
+
+// A lane no other thread holds: there are as many as the threads a job runs on.
+std::size_t Navigation::takeLane() {
+    std::uint32_t free = freeLanes_.load(std::memory_order_relaxed);
+    for (;;) {
+        if (free == 0) {
+            std::this_thread::yield();
+            free = freeLanes_.load(std::memory_order_relaxed);
+            continue;
+        }
+        const auto lane = static_cast<std::size_t>(std::countr_zero(free));
+        if (freeLanes_.compare_exchange_weak(free, free & ~(1u << lane), std::memory_order_acquire,
+                                             std::memory_order_relaxed))
+            return lane;
+    }
+}
+
+void Navigation::giveBackLane(std::size_t lane) {
+    freeLanes_.fetch_or(1u << lane, std::memory_order_release);
 }
 
 // Cuts each obstacle where it stands now and rebuilds the tiles that changed.

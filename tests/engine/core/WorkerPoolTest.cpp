@@ -164,8 +164,7 @@ int threadsOfThisProcess() {
 // A pool costs no thread until a job is shared out: a process that never has one (a short run
 // of a small scene) starts none; the first job shared out starts them all.
 TEST(WorkerPool, StartsItsThreadsAtTheFirstJobSharedOut) {
-    // ThreadSanitizer starts a thread of its own when the process makes its first one: a thread
-    // made and joined first leaves that one counted in `before`.
+    // A sanitizer starts a thread of its own at the process's first thread: let that happen first.
     std::thread([] {}).join();
     const int before = threadsOfThisProcess();
     ASSERT_GT(before, 0);

@@ -130,7 +130,7 @@ CrowdRun play(unsigned workers) {
     engine::World world;
     world.addSystem<engine::PhysicsWorld>();
     auto& navigation = world.addSystem<engine::Navigation>();
-    navigation.setWorkerPool(pool);
+    navigation.setWorkerPool(pool, engine::Navigation::UpkeepSharing::Always);
     world.scenes().set(0, "crowd", buildCrowd);
     EXPECT_TRUE(world.startAt(0));
     std::vector<engine::GameObject*> ghosts;  // found while all are active
