@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/WorkerPool.h"
@@ -238,15 +239,34 @@ struct CacheRun {
     int walks;  ///< of a counting cache, by the steps (removing the objects walks it too)
 };
 
-// Spheres resting on boxes, more pairs than a step needs to share its queries, in a bare Bullet
-// collision world on `Cache`, detected a few times over.
+// A penetration solver with state of its own (a count of its calls), which the workers must not
+// share.
+struct CountingDepthSolver : btGjkEpaPenetrationDepthSolver {
+    bool calcPenDepth(btSimplexSolverInterface& simplex, const btConvexShape* a, const btConvexShape* b,
+                      const btTransform& poseA, const btTransform& poseB, btVector3& v, btVector3& onA,
+                      btVector3& onB, btIDebugDraw* draw) override {
+        ++calls;
+        return btGjkEpaPenetrationDepthSolver::calcPenDepth(simplex, a, b, poseA, poseB, v, onA, onB, draw);
+    }
+    int calls = 0;
+};
+
+// Spheres on boxes (resting, or sunk to their centres into them), more pairs than a step needs
+// to share its queries, in a bare Bullet collision world on `Cache`, detected a few times over;
+// with `solver`, their algorithms are made with that penetration solver.
 template <class Cache>
-CacheRun detectSpheresOnBoxes(Cache& cache) {
+CacheRun detectSpheresOnBoxes(Cache& cache, float sphereHeight = 0.6f,
+                              btConvexPenetrationDepthSolver* solver = nullptr) {
     constexpr int kPairs = 2 * engine::BulletPairDispatcher::kMinParallelPairs;
     engine::WorkerPool three(3);
     btDefaultCollisionConfiguration configuration;
     engine::BulletPairDispatcher dispatcher(&configuration);
     dispatcher.setWorkerPool(three);
+    btConvexConvexAlgorithm::CreateFunc withSolver(solver);
+    if (solver) {
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &withSolver);
+        dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &withSolver);
+    }
     btDbvtBroadphase broadphase(&cache);
     btBoxShape box(btVector3(0.5f, 0.5f, 0.5f));
     btSphereShape sphere(0.3f);
@@ -255,7 +275,8 @@ CacheRun detectSpheresOnBoxes(Cache& cache) {
     for (int i = 0; i < 2 * kPairs; ++i) {
         auto& o = objects.emplace_back(std::make_unique<btCollisionObject>());
         o->setCollisionShape(i % 2 ? static_cast<btCollisionShape*>(&sphere) : &box);
-        o->getWorldTransform().setOrigin(btVector3(3.f * static_cast<float>(i / 2), i % 2 ? 0.6f : 0.f, 0.f));
+        o->getWorldTransform().setOrigin(
+            btVector3(3.f * static_cast<float>(i / 2), i % 2 ? sphereHeight : 0.f, 0.f));
         world.addCollisionObject(o.get());
     }
     for (int step = 0; step < 3; ++step) world.performDiscreteCollisionDetection();
@@ -274,6 +295,18 @@ TEST(PairDispatcherTest, APairCacheThatWalksItsOwnWayKeepsBulletsLoop) {
     EXPECT_EQ(own.walks, 3) << "every step walks the pairs through the cache";
     EXPECT_EQ(own.sharedPairs, 0);
     EXPECT_EQ(own.manifolds, shared.manifolds);
+}
+
+// The queries run the pair's penetration solver on the workers, which is sound only for Bullet's
+// own GJK-EPA one (it keeps no state): with any other, the pairs stay on this thread.
+TEST(PairDispatcherTest, AnotherPenetrationSolverKeepsBulletsLoop) {
+    btHashedOverlappingPairCache plain;
+    EXPECT_GT(detectSpheresOnBoxes(plain, 0.3f).sharedPairs, 0) << "with Bullet's own solver";
+    CountingDepthSolver counting;
+    btHashedOverlappingPairCache cache;
+    const CacheRun run = detectSpheresOnBoxes(cache, 0.3f, &counting);
+    EXPECT_GT(counting.calls, 0) << "the sunk spheres need the penetration solver";
+    EXPECT_EQ(run.sharedPairs, 0);
 }
 
 }  // namespace
