@@ -31,17 +31,7 @@ constexpr int kAgents = 10;
 // The bending level with ten agents hunting their moving goals.
 bool buildLevel(engine::World& w, std::string&) {
     bench::addBendingLevel(w);
-    for (int i = 0; i < kAgents; ++i) {
-        engine::GameObject& ghost = w.createObject("ghost");
-        ghost.transform().setPosition({-20.f + static_cast<float>(i) * 4.f, 0.f, -22.f});
-        auto& agent = ghost.addComponent<engine::NavMeshAgent>();
-        agent.speed = 3.f;
-        {
-            auto& hunter = ghost.addComponent<bench::Hunter>();
-            hunter.index = i;
-            hunter.spread = 0.628f;
-        }
-    }
+    bench::addHunters(w, kAgents, 0.628f);  // one row of ten
     return true;
 }
 
@@ -112,15 +102,7 @@ struct Crowd {
             navigation.setWorkerPool(engine::WorkerPool::shared(), engine::Navigation::UpkeepSharing::Always);
         world.scenes().set(0, "crowd", [agents](engine::World& w, std::string&) {
             bench::addBendingLevel(w);
-            for (int i = 0; i < agents; ++i) {
-                engine::GameObject& ghost = w.createObject("ghost");
-                ghost.transform().setPosition(
-                    {-20.f + static_cast<float>(i % 10) * 4.f, 0.f, -22.f + static_cast<float>(i / 10)});
-                ghost.addComponent<engine::NavMeshAgent>().speed = 3.f;
-                auto& hunter = ghost.addComponent<bench::Hunter>();
-                hunter.index = i;
-                hunter.spread = 0.1257f;
-            }
+            bench::addHunters(w, agents, 0.1257f);
             return true;
         });
         world.startAt(0);

@@ -49,4 +49,17 @@ class Hunter : public engine::Component {
     }
 };
 
+/// `count` hunting ghosts in rows at the level's near end, their goals `spread` radians apart.
+inline void addHunters(engine::World& w, int count, float spread) {
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject& ghost = w.createObject("ghost");
+        ghost.transform().setPosition(
+            {-20.f + static_cast<float>(i % 10) * 4.f, 0.f, -22.f + static_cast<float>(i / 10)});
+        ghost.addComponent<engine::NavMeshAgent>().speed = 3.f;
+        auto& hunter = ghost.addComponent<Hunter>();
+        hunter.index = i;
+        hunter.spread = spread;
+    }
+}
+
 }  // namespace bench

@@ -59,17 +59,7 @@ void addBodiesAgentsAndComponents(engine::World& w) {
         o.addComponent<engine::SphereCollider>().radius = 0.3f;
         o.addComponent<engine::Rigidbody>();
     }
-    for (int i = 0; i < kAgents; ++i) {
-        engine::GameObject& ghost = w.createObject("ghost");
-        ghost.transform().setPosition(
-            {-20.f + static_cast<float>(i % 10) * 4.f, 0.f, -22.f + static_cast<float>(i / 10)});
-        ghost.addComponent<engine::NavMeshAgent>().speed = 3.f;
-        {
-            auto& hunter = ghost.addComponent<bench::Hunter>();
-            hunter.index = i;
-            hunter.spread = 0.1257f;
-        }
-    }
+    bench::addHunters(w, kAgents, 0.1257f);
     for (int i = 0; i < kOfEachType; ++i) {
         engine::GameObject& o = w.createObject("props");
         o.addComponent<engine::Animator>();

@@ -79,7 +79,9 @@ WorkerPool& WorkerPool::shared() {
     return *pool;
 }
 
-void WorkerPool::runAlone(std::size_t count, std::size_t chunk, ChunkFn fn, void* body) {
+// Noexcept, as runChunks is: a chunk that throws ends the process the same way whether or not
+// its job was shared out.
+void WorkerPool::runAlone(std::size_t count, std::size_t chunk, ChunkFn fn, void* body) noexcept {
     for (std::size_t begin = 0; begin < count; begin += std::min(chunk, count - begin))
         fn(body, begin, begin + std::min(chunk, count - begin));
 }
@@ -117,8 +119,10 @@ void WorkerPool::run(std::size_t count, std::size_t chunk, ChunkFn fn, void* bod
             relax();
 }
 
-// Claims and runs the current job's chunks until none is left to claim.
-void WorkerPool::runChunks() {
+// Claims and runs the current job's chunks until none is left to claim. Noexcept: an exception
+// leaving here would leave the other threads running chunks of a body that is gone, and their
+// finished chunks counted into the next job.
+void WorkerPool::runChunks() noexcept {
     std::uint64_t claimed = 0;
     while (claim(claimed)) {
         // The claim ties this thread to the job: its fields stay as they are until the chunk is done.

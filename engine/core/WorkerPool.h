@@ -17,9 +17,9 @@ namespace engine {
 /// returns once every chunk has run. The chunks of a job must not depend on one another: which
 /// thread runs a chunk, and when, is not fixed, so a job whose chunks only write their own items
 /// ends the same however it was shared out. A job asked for while another runs (from another
-/// thread, or from inside a chunk) runs on the asking thread alone, chunk after chunk. Chunks
-/// must not throw. The workers start with the first job shared out; between jobs they wait a
-/// moment spinning, then sleep.
+/// thread, or from inside a chunk) runs on the asking thread alone, chunk after chunk. A chunk
+/// that throws ends the process (std::terminate), on whichever thread it ran. The workers start
+/// with the first job shared out; between jobs they wait a moment spinning, then sleep.
 class WorkerPool {
   public:
     /// `workers` threads besides the caller's (started at the first job that is shared out, so a
@@ -59,12 +59,12 @@ class WorkerPool {
 
     void run(std::size_t count, std::size_t chunk, ChunkFn fn, void* body);
     void startThreads();
-    static void runAlone(std::size_t count, std::size_t chunk, ChunkFn fn, void* body);
+    static void runAlone(std::size_t count, std::size_t chunk, ChunkFn fn, void* body) noexcept;
     void workerLoop();
     bool waitForJob(std::uint32_t& seen);
     void sleepUntilJob(std::uint32_t seen);
     void wakeSleepers();
-    void runChunks();
+    void runChunks() noexcept;
     bool claim(std::uint64_t& claimed);
 
     const unsigned workers_;

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
@@ -20,14 +21,14 @@
 // Why the queries on the pool do not race (Debian's Bullet is built without BT_THREADSAFE, and
 // ThreadSanitizer does not see inside it): a query reads the two shapes (never written during a
 // step), its own copies of the poses and reach, and the penetration solver (a
-// btGjkEpaPenetrationDepthSolver, which has no fields); GJK and EPA work on locals, and write only
-// the query's own slot through the recorder. In Bullet 3.24 that path writes no global (no GJK
-// counter exists, the profiler is entered only around whole loops) and allocates nothing
-// (btAlignedAlloc counts in a global). Everything that touches shared state (algorithms and
-// manifolds made or freed through the dispatcher's pools and its manifold list, contact points
-// added, the contact callbacks) stays on this thread: the other pairs first, in pair order, then
-// each query's point in query order. No pair changes another's manifold, so that order ends as
-// Bullet's interleaved one does.
+// btGjkEpaPenetrationDepthSolver, which has no fields; a pair with any other stays on this
+// thread); GJK and EPA work on locals, and write only the query's own slot through the recorder.
+// In Bullet 3.24 that path writes no global (no GJK counter exists, the profiler is entered only
+// around whole loops) and allocates nothing (btAlignedAlloc counts in a global). Everything that
+// touches shared state (algorithms and manifolds made or freed through the dispatcher's pools and
+// its manifold list, contact points added, the contact callbacks) stays on this thread: the other
+// pairs first, in pair order, then each query's point in query order. No pair changes another's
+// manifold, so that order ends as Bullet's interleaved one does.
 
 namespace engine {
 
@@ -79,14 +80,15 @@ WorkerPool& BulletPairDispatcher::pool() {
 }
 
 // Bullet's own loop walks the hashed pair cache's array in order and calls the default near
-// callback on each pair; anything else (another cache or callback, the sorted walk, continuous
-// dispatch, a debug drawer, a contact callback) keeps that loop, as does a step with few pairs.
+// callback on each pair; anything else (another cache or callback, a cache derived from the
+// hashed one, which may walk its pairs its own way, the sorted walk, continuous dispatch, a debug
+// drawer, a contact callback) keeps that loop, as does a step with few pairs.
 bool BulletPairDispatcher::canShare(const btOverlappingPairCache* pairCache, const btDispatcherInfo& info) {
     return pairCache->getNumOverlappingPairs() >= kMinParallelPairs &&
            info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE &&
            !info.m_deterministicOverlappingPairs && !info.m_debugDraw &&
            getNearCallback() == defaultNearCallback && !anyContactCallbackSet() &&
-           dynamic_cast<const btHashedOverlappingPairCache*>(pairCache) && pool().workers() > 0;
+           typeid(*pairCache) == typeid(btHashedOverlappingPairCache) && pool().workers() > 0;
 }
 
 void BulletPairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCache,
@@ -152,12 +154,17 @@ bool BulletPairDispatcher::queueQuery(btBroadphasePair& pair, const btCollisionO
 }
 
 // The convex algorithm's create function for these shape types, or null when another kind makes
-// their algorithms. The dispatcher's table rarely changes: the last answer is kept.
+// their algorithms or when it gives them a penetration solver other than Bullet's GJK-EPA one,
+// which keeps no state (the workers run it). The dispatcher's table rarely changes: the last
+// answer is kept.
 const btConvexConvexAlgorithm::CreateFunc* BulletPairDispatcher::convexCreateFunc(int typeA, int typeB) {
     btCollisionAlgorithmCreateFunc* create = m_doubleDispatchContactPoints[typeA][typeB];
     if (create != lastCreate_) {
         lastCreate_ = create;
-        lastConvexCreate_ = dynamic_cast<const btConvexConvexAlgorithm::CreateFunc*>(create);
+        const auto* convex = dynamic_cast<const btConvexConvexAlgorithm::CreateFunc*>(create);
+        const bool statelessSolver = convex && convex->m_pdSolver &&
+                                     typeid(*convex->m_pdSolver) == typeid(btGjkEpaPenetrationDepthSolver);
+        lastConvexCreate_ = statelessSolver ? convex : nullptr;
     }
     return lastConvexCreate_;
 }

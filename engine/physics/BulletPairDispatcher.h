@@ -1,6 +1,6 @@
 #pragma once
-// Bullet's collision dispatcher, with the distance queries of a step's convex pairs run on a
-// worker pool. Included by physics sources only.
+// Bullet's collision dispatcher, with the distance queries of a step's pairs of a box and a
+// sphere or capsule run on a worker pool. Included by physics sources only.
 
 #include <vector>
 
@@ -31,7 +31,8 @@ class BulletPairDispatcher : public btCollisionDispatcher {
     /// Queries one chunk of the pool's job runs.
     static constexpr int kPairsPerChunk = 8;
 
-    /// Queries run on the pool since this dispatcher was made (for tests and benchmarks).
+    /// Queries handed to the pool since this dispatcher was made, including those of steps with
+    /// too few to share, which the pool runs on this thread (for tests and benchmarks).
     long sharedPairs() const { return sharedPairs_; }
 
     void dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& info,

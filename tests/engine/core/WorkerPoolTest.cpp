@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -84,7 +85,8 @@ TEST(WorkerPool, TwoAskersAtOnceBothEndWhole) {
 }
 
 // Workers that went to sleep between jobs wake for the next one and take part in it: the first
-// chunk waits (up to a generous limit) until a chunk has started on another thread.
+// chunk waits (up to a generous limit) until the other has started on another thread, so the
+// thread that took the first, a worker or the caller, cannot run both.
 TEST(WorkerPool, SleepingWorkersWakeAndTakePart) {
     WorkerPool pool(2);
     for (int round = 0; round < 3; ++round) {
@@ -101,10 +103,39 @@ TEST(WorkerPool, SleepingWorkersWakeAndTakePart) {
             if (std::this_thread::get_id() != caller) elsewhere = true;
             if (begin != 0) return;
             const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (!elsewhere && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+            auto bothStarted = [&] {
+                std::lock_guard<std::mutex> lock(threadsMutex);
+                return threads.size() == 2;
+            };
+            while (!bothStarted() && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
         });
         EXPECT_TRUE(elsewhere) << "round " << round;
         EXPECT_EQ(threads.size(), 2u) << "round " << round;
+    }
+}
+
+// A chunk that throws ends the process, whether its job ran alone or was shared out: an
+// exception leaving a shared job would leave other threads running chunks of a body that is
+// gone, and their counts would spill into the next job. Here the asking thread's chunks throw
+// while the other threads' chunks are still running.
+TEST(WorkerPool, AChunkThatThrowsEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Job {
+        unsigned workers;
+        std::size_t count, chunk;
+    };
+    for (const Job job : {Job{0, 10, 1}, Job{3, 1, 1}, Job{3, 400, 1}}) {
+        EXPECT_DEATH(
+            {
+                WorkerPool pool(job.workers);
+                const auto caller = std::this_thread::get_id();
+                pool.forEachChunk(job.count, job.chunk, [caller](std::size_t, std::size_t) {
+                    if (std::this_thread::get_id() == caller) throw std::runtime_error("chunk failed");
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                });
+            },
+            "")
+            << job.workers << " workers, " << job.count << " items";
     }
 }
 

@@ -11,10 +11,13 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/WorkerPool.h"
@@ -216,6 +219,94 @@ TEST(PairDispatcherTest, PairsSharedOutOverWorkersEndAsBulletsOwnLoopEndsThem) {
         << "first frame that differs";
     EXPECT_EQ(bullet.events, shared.events);
     EXPECT_GT(bullet.events.size(), 100u);
+}
+
+// A hashed pair cache whose walk over its pairs is its own: Bullet's loop asks the cache to walk
+// them, so the dispatcher must too.
+class CountingPairCache : public btHashedOverlappingPairCache {
+  public:
+    using btHashedOverlappingPairCache::processAllOverlappingPairs;
+    void processAllOverlappingPairs(btOverlapCallback* callback, btDispatcher* dispatcher) override {
+        ++walks;
+        btHashedOverlappingPairCache::processAllOverlappingPairs(callback, dispatcher);
+    }
+    int walks = 0;
+};
+
+struct CacheRun {
+    long sharedPairs;
+    int manifolds;
+    int walks;  ///< of a counting cache, by the steps (removing the objects walks it too)
+};
+
+// A penetration solver with state of its own (a count of its calls), which the workers must not
+// share.
+struct CountingDepthSolver : btGjkEpaPenetrationDepthSolver {
+    bool calcPenDepth(btSimplexSolverInterface& simplex, const btConvexShape* a, const btConvexShape* b,
+                      const btTransform& poseA, const btTransform& poseB, btVector3& v, btVector3& onA,
+                      btVector3& onB, btIDebugDraw* draw) override {
+        ++calls;
+        return btGjkEpaPenetrationDepthSolver::calcPenDepth(simplex, a, b, poseA, poseB, v, onA, onB, draw);
+    }
+    int calls = 0;
+};
+
+// Spheres on boxes (resting, or sunk to their centres into them), more pairs than a step needs
+// to share its queries, in a bare Bullet collision world on `Cache`, detected a few times over;
+// with `solver`, their algorithms are made with that penetration solver.
+template <class Cache>
+CacheRun detectSpheresOnBoxes(Cache& cache, float sphereHeight = 0.6f,
+                              btConvexPenetrationDepthSolver* solver = nullptr) {
+    constexpr int kPairs = 2 * engine::BulletPairDispatcher::kMinParallelPairs;
+    engine::WorkerPool three(3);
+    btDefaultCollisionConfiguration configuration;
+    engine::BulletPairDispatcher dispatcher(&configuration);
+    dispatcher.setWorkerPool(three);
+    btConvexConvexAlgorithm::CreateFunc withSolver(solver);
+    if (solver) {
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &withSolver);
+        dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &withSolver);
+    }
+    btDbvtBroadphase broadphase(&cache);
+    btBoxShape box(btVector3(0.5f, 0.5f, 0.5f));
+    btSphereShape sphere(0.3f);
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+    for (int i = 0; i < 2 * kPairs; ++i) {
+        auto& o = objects.emplace_back(std::make_unique<btCollisionObject>());
+        o->setCollisionShape(i % 2 ? static_cast<btCollisionShape*>(&sphere) : &box);
+        o->getWorldTransform().setOrigin(
+            btVector3(3.f * static_cast<float>(i / 2), i % 2 ? sphereHeight : 0.f, 0.f));
+        world.addCollisionObject(o.get());
+    }
+    for (int step = 0; step < 3; ++step) world.performDiscreteCollisionDetection();
+    CacheRun run{dispatcher.sharedPairs(), dispatcher.getNumManifolds(), 0};
+    if constexpr (std::is_same_v<Cache, CountingPairCache>) run.walks = cache.walks;
+    for (auto& o : objects) world.removeCollisionObject(o.get());
+    return run;
+}
+
+TEST(PairDispatcherTest, APairCacheThatWalksItsOwnWayKeepsBulletsLoop) {
+    btHashedOverlappingPairCache plain;
+    const CacheRun shared = detectSpheresOnBoxes(plain);
+    EXPECT_GT(shared.sharedPairs, 0) << "Bullet's own hashed cache has its queries shared out";
+    CountingPairCache counting;
+    const CacheRun own = detectSpheresOnBoxes(counting);
+    EXPECT_EQ(own.walks, 3) << "every step walks the pairs through the cache";
+    EXPECT_EQ(own.sharedPairs, 0);
+    EXPECT_EQ(own.manifolds, shared.manifolds);
+}
+
+// The queries run the pair's penetration solver on the workers, which is sound only for Bullet's
+// own GJK-EPA one (it keeps no state): with any other, the pairs stay on this thread.
+TEST(PairDispatcherTest, AnotherPenetrationSolverKeepsBulletsLoop) {
+    btHashedOverlappingPairCache plain;
+    EXPECT_GT(detectSpheresOnBoxes(plain, 0.3f).sharedPairs, 0) << "with Bullet's own solver";
+    CountingDepthSolver counting;
+    btHashedOverlappingPairCache cache;
+    const CacheRun run = detectSpheresOnBoxes(cache, 0.3f, &counting);
+    EXPECT_GT(counting.calls, 0) << "the sunk spheres need the penetration solver";
+    EXPECT_EQ(run.sharedPairs, 0);
 }
 
 }  // namespace
