@@ -80,8 +80,8 @@ class NavMesh {
     /// The query object the mesh's own queries use (on the thread that owns the mesh).
     const NavMeshQuery& query() const { return query_; }
 
-    /// Keeps `count` more query objects on this mesh, made now when it is built and else by the
-    /// next build, so that no frame has to make one.
+    /// Keeps `count` more query objects on this mesh, attached now when it is built and else by
+    /// the next build (navigation makes them at the first frame that shares work, once a mesh).
     void setLanes(std::size_t count);
     /// The query objects for work shared over threads (none before a build): a job gives each
     /// of its threads, or each of its chunks, a lane of its own.

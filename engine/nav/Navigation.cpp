@@ -62,20 +62,25 @@ Navigation::~Navigation() {
 void Navigation::setWorkerPool(WorkerPool& pool, UpkeepSharing sharing) {
     pool_ = &pool;
     sharing_ = sharing;
-    setLanes(*mesh_);
+    lanesMadeFor_ = nullptr;
 }
 
-// One query lane for each thread a shared job runs on; none when nothing is shared.
-void Navigation::setLanes(NavMesh& mesh) {
-    const std::size_t lanes =
-        pool_->workers() == 0 ? 0 : std::min<std::size_t>(pool_->workers() + 1, kMaxLanes);
-    mesh.setLanes(lanes);
-    freeLanes_.store(lanes == kMaxLanes ? ~0u : (1u << lanes) - 1u);
+// One query lane for each thread a shared job runs on, made the first time the mesh's frame
+// shares (after a new pool, again): a lane is a Detour query with its own node pools, and most
+// scenes never share, so a scene's load does not make them.
+bool Navigation::haveLanes() {
+    const std::size_t lanes = std::min<std::size_t>(std::size_t{pool_->workers()} + 1, kMaxLanes);
+    if (mesh_->lanes() != lanes && lanesMadeFor_ != mesh_.get()) {
+        lanesMadeFor_ = mesh_.get();  // once: lanes the system refused are not asked for every frame
+        mesh_->setLanes(lanes);
+        freeLanes_.store(lanes == kMaxLanes ? ~0u : (1u << lanes) - 1u);
+    }
+    return mesh_->lanes() == lanes;
 }
 
 bool Navigation::build(World& world) {
     mesh_ = std::make_unique<NavMesh>();
-    setLanes(*mesh_);
+    lanesMadeFor_ = nullptr;
     ++meshChanges_;
     leftCuts_.clear();
     for (NavMeshObstacle* o : obstacles_) o->forget();
@@ -107,6 +112,7 @@ void Navigation::onSceneAwake(World& world) {
 
 void Navigation::onSceneUnload(World&) {
     mesh_ = std::make_unique<NavMesh>();
+    lanesMadeFor_ = nullptr;
     ++meshChanges_;
     leftCuts_.clear();
     for (NavMeshObstacle* o : obstacles_) o->forget();
@@ -121,7 +127,7 @@ void Navigation::onPhase(FramePhase phase, World& world) {
         if (agent->isActiveAndEnabled()) walking_.push_back(agent);
     const float dt = world.time().deltaTime;
     avoidance_.track(walking_);
-    if (canShareUpkeep())
+    if (canShareUpkeep() && haveLanes())
         advanceSharingUpkeep(dt);
     else
         advanceInTurn(dt);
@@ -146,9 +152,7 @@ void Navigation::advanceInTurn(float dt) {
 // agent, which the others' steering reads: the object was moved since the agent placed it, or the mesh
 // changed since its corridor was checked. Those frames run in turn.
 bool Navigation::canShareUpkeep() const {
-    if (walking_.size() < kShareUpkeepFrom || pool_->workers() == 0 ||
-        mesh_->lanes() < std::size_t{pool_->workers()} + 1)
-        return false;
+    if (walking_.size() < kShareUpkeepFrom || pool_->workers() == 0) return false;
     if (sharing_ == UpkeepSharing::WhenWorkersAwake && !pool_->workersAwake()) return false;
     return std::all_of(walking_.begin(), walking_.end(), [](const NavMeshAgent* agent) {
         return agent->upkeepKeepsItsPlace() && !agent->ridesWithAnotherAgent();

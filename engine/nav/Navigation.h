@@ -83,7 +83,7 @@ class Navigation : public System {
     void upkeepIfFree(std::size_t index, const NavMeshQuery& query, float dt);
     std::size_t takeLane();
     void giveBackLane(std::size_t lane);
-    void setLanes(NavMesh& mesh);
+    bool haveLanes();
 
     std::unique_ptr<NavMesh> mesh_;
     AgentAvoidance avoidance_;
@@ -96,6 +96,7 @@ class Navigation : public System {
     std::size_t upkeepCapacity_ = 0;
     static constexpr std::size_t kMaxLanes = 32;
     std::atomic<std::uint32_t> freeLanes_{0};  ///< one bit per query lane no thread holds
+    const NavMesh* lanesMadeFor_ = nullptr;    ///< the mesh whose lanes were last made
     std::uint64_t sharedUpkeepFrames_ = 0;
     std::vector<NavMeshObstacle*> obstacles_;
     std::vector<unsigned int> leftCuts_;  ///< cuts of removed obstacles the tile cache still holds
