@@ -68,11 +68,6 @@ std::optional<MeshPoint> NavMesh::locate(const Vec3& point) const {
     return query_.locate(point);
 }
 
-std::optional<PolygonPath> NavMesh::findPolygons(const MeshPoint& start, const Vec3& goal) const {
-    if (!built_) return std::nullopt;
-    return query_.findPolygons(start, goal);
-}
-
 bool NavMesh::findPath(const Vec3& start, const Vec3& end, std::vector<Vec3>& corners) const {
     corners.clear();
     return built_ && query_.findPath(start, end, corners);

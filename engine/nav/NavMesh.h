@@ -57,9 +57,6 @@ class NavMesh {
     std::optional<Vec3> nearestPoint(const Vec3& point) const;
     /// The closest mesh point and its polygon within a few metres of a point, if any.
     std::optional<MeshPoint> locate(const Vec3& point) const;
-    /// The polygons from a mesh point towards a goal; empty when the goal is off the mesh or
-    /// nothing leads towards it.
-    std::optional<PolygonPath> findPolygons(const MeshPoint& start, const Vec3& goal) const;
     /// The corners of the path from start to end (start first). When the end cannot be reached
     /// the path leads to the reachable point nearest to it. False when there is no path at all.
     bool findPath(const Vec3& start, const Vec3& end, std::vector<Vec3>& corners) const;
