@@ -70,13 +70,8 @@ struct BulletPairDispatcher::Recorder : btDiscreteCollisionDetectorInterface::Re
 };
 
 BulletPairDispatcher::BulletPairDispatcher(btCollisionConfiguration* configuration)
-    : btCollisionDispatcher(configuration) {
+    : btCollisionDispatcher(configuration), pool_(&WorkerPool::shared()) {
     manifolds_.reserve(4);
-}
-
-WorkerPool& BulletPairDispatcher::pool() {
-    if (!pool_) pool_ = &WorkerPool::shared();
-    return *pool_;
 }
 
 // Bullet's own loop walks the hashed pair cache's array in order and calls the default near
@@ -88,7 +83,7 @@ bool BulletPairDispatcher::canShare(const btOverlappingPairCache* pairCache, con
            info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE &&
            !info.m_deterministicOverlappingPairs && !info.m_debugDraw &&
            getNearCallback() == defaultNearCallback && !anyContactCallbackSet() &&
-           typeid(*pairCache) == typeid(btHashedOverlappingPairCache) && pool().workers() > 0;
+           typeid(*pairCache) == typeid(btHashedOverlappingPairCache) && pool_->workers() > 0;
 }
 
 void BulletPairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCache,
@@ -111,7 +106,7 @@ void BulletPairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pai
         if (!queueQuery(pair, a, b)) defaultNearCallback(pair, *this, info);
     }
     sharedPairs_ += static_cast<long>(queries_.size());
-    pool().forEachChunk(queries_.size(), kPairsPerChunk, [this](size_t begin, size_t end) {
+    pool_->forEachChunk(queries_.size(), kPairsPerChunk, [this](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) runQuery(queries_[i]);
     });
     for (const Query& query : queries_) applyQuery(query, info);

@@ -21,7 +21,8 @@ class BulletPairDispatcher : public btCollisionDispatcher {
   public:
     explicit BulletPairDispatcher(btCollisionConfiguration* configuration);
 
-    /// The pool the queries share (default: WorkerPool::shared(), taken at the first large step).
+    /// The pool the queries share (default: WorkerPool::shared(), whose threads start at its first
+    /// shared job, so small scenes start none).
     void setWorkerPool(WorkerPool& pool) { pool_ = &pool; }
     /// Steps with fewer overlapping pairs than this run Bullet's own loop. On four threads, spheres
     /// rolling on boxes saved 1 to 2 us of a 37 us step at 22 pairs, 3 to 5 of 57 at 41 and 8 to 12
@@ -60,14 +61,13 @@ class BulletPairDispatcher : public btCollisionDispatcher {
     };
     struct Recorder;
 
-    WorkerPool& pool();
     bool canShare(const btOverlappingPairCache* pairCache, const btDispatcherInfo& info);
     bool queueQuery(btBroadphasePair& pair, const btCollisionObject* a, const btCollisionObject* b);
     const btConvexConvexAlgorithm::CreateFunc* convexCreateFunc(int typeA, int typeB);
     static void runQuery(Query& query);
     static void applyQuery(const Query& query, const btDispatcherInfo& info);
 
-    WorkerPool* pool_ = nullptr;
+    WorkerPool* pool_;
     long sharedPairs_ = 0;
     std::vector<Query> queries_;  ///< this step's queries; reused every step
     btManifoldArray manifolds_;   ///< scratch for an algorithm's manifolds
